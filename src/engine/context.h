@@ -1,0 +1,54 @@
+// One program's whole state, passed by reference instead of process globals.
+#pragma once
+
+#include "engine/concept_flags.h"
+#include "engine/display.h"
+#include "engine/interp_state.h"
+#include "engine/pass_state.h"
+#include "engine/switches.h"
+#include "engine/types.h"
+
+namespace velmora {
+
+struct StepProgram {
+  StepArray StepKind{};
+  StepArray StepCount{};
+};
+
+struct Context {
+  Formation CurrentFormation = HomeFormation();
+  DancerSet ActiveDancers{};
+  PointTable PivotPoints{}, GroupCentres{}, LineCentres{};
+  StepProgram Steps;
+  PassState Pass;
+  ByteFlags FaceMarks{};      // written by MarkAndTurnTowardPivots, read by GRAND SQUARE
+  bool SuppressTidy = false;  // set by calls that tidy a TurnTowardPoints result themselves
+  ConceptFlags Concepts;
+  Switches Session;
+  Interpreter Interp;
+  Display* Screen = &SilentDisplay();
+
+  Display& Out() { return *Screen; }
+};
+
+// Nothing is drawn while moves are not shown (Fast Execute, replays).
+inline void EraseSquare(Context& cx) {
+  if (cx.Session.ShowMoves) cx.Out().EraseDancers(cx.CurrentFormation);
+}
+inline void DrawSquare(Context& cx) {
+  if (cx.Session.ShowMoves) cx.Out().DrawDancers(cx.CurrentFormation);
+}
+
+// Brackets a visible change of the square: erase before, draw after.
+class FrameGuard {
+ public:
+  explicit FrameGuard(Context& cx) : cx_(cx) { EraseSquare(cx_); }
+  ~FrameGuard() { DrawSquare(cx_); }
+  FrameGuard(const FrameGuard&) = delete;
+  FrameGuard& operator=(const FrameGuard&) = delete;
+
+ private:
+  Context& cx_;
+};
+
+}  // namespace velmora

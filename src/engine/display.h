@@ -1,0 +1,38 @@
+// Where the logic's frames, status texts, questions and sounds go.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/types.h"
+
+namespace velmora {
+
+enum class Answer { Yes, No, Cancel };
+enum class Buttons { YesNo, YesNoCancel };
+enum class Icon { None, Question, Exclamation, Information, Stop };
+
+struct Question {
+  std::string Caption;
+  std::string Text;
+  Buttons Choice = Buttons::YesNo;
+  Icon Symbol = Icon::Question;
+};
+
+class Display {
+ public:
+  virtual void EraseDancers(const Formation&) {}
+  virtual void DrawDancers(const Formation&) {}
+  virtual void ShowCommandStatus(std::string_view) {}
+  virtual void ShowLevelLine(int /*MaxLevelUsed*/, int32_t /*BeatCount*/) {}
+  virtual Answer Ask(const Question&) { return Answer::Yes; }
+  virtual void PlayCue(int /*n*/, bool /*async*/) {}
+  virtual void Beep() {}
+  virtual ~Display() = default;
+};
+
+// The display of a context nobody watches.
+Display& SilentDisplay();
+
+}  // namespace velmora

@@ -1,0 +1,26 @@
+// Switches and counters shared by the windows and the interpreter across statements.
+#pragma once
+
+#include <cstdint>
+
+namespace velmora {
+
+struct Switches {
+  bool ShowMoves = true;
+  int StepDelay = 0;  // milliseconds between animation frames
+  bool ShowBodyFlow = false;
+  int HelpLevel = 2;
+  int RestrictLevel = 10;
+  uint8_t MaxLevelUsed = 1;
+  int32_t BeatCount = 0;
+  bool AutoAdjust = false;
+  bool PositionMode = false;
+  bool ExecutingFlag = false;
+  bool StopRequested = false;
+  bool WarningShown = false;
+  bool PhantomOn = false;  // the per-line "PHANTOM" switch, kept apart from the concept switches
+  bool CircledLeft = false;
+  bool CircledRight = false;
+};
+
+}  // namespace velmora
