@@ -44,6 +44,7 @@ struct Interpreter {
   DancerSet WhileFirstDancers{};
   DancerSet WhileSecondDancers{};
   bool WhileSavedShowMoves = true;
+  bool SquareUpAfter = false;  // the statement says HOME, or SET and SQUARE
   // Further per-run driver state goes below.
 };
 
