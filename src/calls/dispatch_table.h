@@ -1,0 +1,40 @@
+// The driver's table from call code to implementation, filled by the call families.
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "engine/context.h"
+
+namespace velmora {
+
+inline constexpr int DispatchSize = 276;
+
+using CallImpl = std::function<void(Context&)>;
+using SetMove = std::function<void(Context&, DancerSet)>;
+using PlainMove = std::function<void(Context&)>;
+
+// Concept movements the driver runs around a call; a family that builds one fills its slot,
+// and an empty slot does nothing.
+struct ConceptMoves {
+  SetMove CompressForShape, ConceptAndTransfer, ConceptRotary, ConceptRimsTrade, ConceptDodge,
+      ConceptExplode, TwistStep, ConceptVertical, AndWheelStep, ConceptSpread, YourNeighborFinish,
+      StretchFinish, ConceptCross;
+  PlainMove AxleFinish, ConceptTheK, SpreadButterfly, SpreadO;
+  std::function<void(Context&, int)> WindmillFinish;  // direction 0, 2, 3, 16 or 17
+  std::function<void(Context&, DancerSet, const PointTable&)> Cloverleaf;
+  std::function<void(Context&, int16_t)> GrandCircle;  // the number of hands
+};
+
+struct DispatchTable {
+  std::array<CallImpl, DispatchSize> Calls{};
+  ConceptMoves Concepts;
+  bool Has(int code) const {
+    return code >= 0 && code < DispatchSize && static_cast<bool>(Calls[static_cast<size_t>(code)]);
+  }
+};
+
+// Built once from every family's registration.
+const DispatchTable& TheDispatchTable();
+
+}  // namespace velmora

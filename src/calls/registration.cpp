@@ -1,0 +1,7 @@
+#include "calls/registration.h"
+
+namespace velmora {
+
+void RegisterAllFamilies(DispatchTable& t) { RegisterEngineCalls(t); }
+
+}  // namespace velmora
