@@ -1,0 +1,63 @@
+// Small questions about a formation: distances, lines and columns, neighbours, facings.
+// Every query is side-effect free and allocates nothing.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/context.h"
+#include "engine/types.h"
+
+namespace velmora {
+
+// The two facing sets the engine asks about.
+enum class FacingSet : uint8_t { NS, EW };
+
+constexpr bool InFacingSet(FacingSet k, char f) {
+  return k == FacingSet::NS ? FacesNorthSouth(f) : FacesEastWest(f);
+}
+
+// Measures
+double Distance(int a, int b, const Formation& F);
+double RadialMeasure(int a, const Formation& F);
+bool IsNearCentre(int a, const Formation& F);
+int16_t Quadrant(int a, const Formation& F);
+int16_t QuadrantCount(int k, const Formation& F);
+bool AllOnAxes(const Formation& F);
+uint8_t MaxAbsX(const Formation& F);
+uint8_t MaxAbsY(const Formation& F);
+bool AtOuterEdge(int a, const Formation& F);
+bool RowOffCentre(int a, const Formation& F);
+// Reads cx.GroupCentres as last computed.
+bool FarFromGroupCentre(const Context& cx, int a, const Formation& F);
+bool InnerCentreOnRight(int a, const Formation& F);
+bool InnerCentreNotOnRight(int a, const Formation& F);
+bool LeftSideClear(int a, const Formation& F);
+bool RightSideClear(int a, const Formation& F);
+
+// Lines and columns
+int16_t LineCount(int a, const Formation& F);
+int16_t ColumnCount(int a, const Formation& F);
+int16_t ParallelLineCount(int a, const Formation& F);
+int16_t ActiveLineCount(int a, DancerSet S, const Formation& F);
+int16_t ActiveColumnCount(int a, DancerSet S, const Formation& F);
+bool AllInLinesOfFour(const Formation& F);
+bool AllInColumnsOfFour(const Formation& F);
+bool NobodyBetween(int a, int b, const Formation& F);
+
+// Neighbours
+bool HasRightNeighbour(int a, const Formation& F);
+bool HasLeftNeighbour(int a, const Formation& F);
+bool HasActiveRight(int a, DancerSet S, const Formation& F);
+bool HasActiveLeft(int a, DancerSet S, const Formation& F);
+bool NoActiveLeft(int a, DancerSet S, const Formation& F);
+bool NoActiveRight(int a, DancerSet S, const Formation& F);
+bool HasDancerAhead(int a, const Formation& F);
+bool FacingDancerAhead(int a, const Formation& F);
+bool AllFacingDancerAhead(const Formation& F);
+bool FacesEachOther(int a, int b, const Formation& F);
+
+// Facing tests
+bool AllFacingsIn(FacingSet K, const Formation& F);
+bool ActiveFacingsIn(DancerSet S, FacingSet K, const Formation& F);
+
+}  // namespace velmora
