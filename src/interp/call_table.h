@@ -13,6 +13,7 @@ struct CallInfo {
   int16_t Code = 0;
   std::string_view Name;  // as a caller says it, e.g. "SQUARE THRU"
   uint8_t Level = 12;     // base level 1..12 before concept raises
+  uint8_t Beats = 0;      // constant beats; 0 where BeatsForCall uses a formula or adds none
 };
 
 // Row for codes 0..MaxCallCode; any other code gives a row named "" with level 12.
