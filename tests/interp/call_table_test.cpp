@@ -27,7 +27,8 @@ TEST(CallTableTest, NamesAreTheCallersWords) {
                {275, "PEEL TO A DIAMOND"}};
   for (const Case& c : cases) EXPECT_EQ(CallInfoFor(c.code).Name, c.name) << c.code;
   for (const CallInfo& row : AllCalls()) {
-    if (row.Code != 177) EXPECT_FALSE(row.Name.empty()) << row.Code;
+    if (row.Code == 177) continue;
+    EXPECT_FALSE(row.Name.empty()) << row.Code;
   }
 }
 
