@@ -1,40 +1,265 @@
 #include "engine/formation_analysis.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
 namespace velmora {
-double Distance(int, int, const Formation&) { return 0.0; }
-double RadialMeasure(int, const Formation&) { return 0.0; }
-bool IsNearCentre(int, const Formation&) { return false; }
-int16_t Quadrant(int, const Formation&) { return 0; }
-int16_t QuadrantCount(int, const Formation&) { return 0; }
-bool AllOnAxes(const Formation&) { return false; }
-uint8_t MaxAbsX(const Formation&) { return 0; }
-uint8_t MaxAbsY(const Formation&) { return 0; }
-bool AtOuterEdge(int, const Formation&) { return false; }
-bool RowOffCentre(int, const Formation&) { return false; }
-bool FarFromGroupCentre(const Context&, int, const Formation&) { return false; }
-bool InnerCentreOnRight(int, const Formation&) { return false; }
-bool InnerCentreNotOnRight(int, const Formation&) { return false; }
-bool LeftSideClear(int, const Formation&) { return false; }
-bool RightSideClear(int, const Formation&) { return false; }
-int16_t LineCount(int, const Formation&) { return 0; }
-int16_t ColumnCount(int, const Formation&) { return 0; }
-int16_t ParallelLineCount(int, const Formation&) { return 0; }
-int16_t ActiveLineCount(int, DancerSet, const Formation&) { return 0; }
-int16_t ActiveColumnCount(int, DancerSet, const Formation&) { return 0; }
-bool AllInLinesOfFour(const Formation&) { return false; }
-bool AllInColumnsOfFour(const Formation&) { return false; }
-bool NobodyBetween(int, int, const Formation&) { return false; }
-bool HasRightNeighbour(int, const Formation&) { return false; }
-bool HasLeftNeighbour(int, const Formation&) { return false; }
-bool HasActiveRight(int, DancerSet, const Formation&) { return false; }
-bool HasActiveLeft(int, DancerSet, const Formation&) { return false; }
-bool NoActiveLeft(int, DancerSet, const Formation&) { return false; }
-bool NoActiveRight(int, DancerSet, const Formation&) { return false; }
-bool HasDancerAhead(int, const Formation&) { return false; }
-bool FacingDancerAhead(int, const Formation&) { return false; }
-bool AllFacingDancerAhead(const Formation&) { return false; }
-bool FacesEachOther(int, int, const Formation&) { return false; }
-bool AllFacingsIn(FacingSet, const Formation&) { return false; }
-bool ActiveFacingsIn(DancerSet, FacingSet, const Formation&) { return false; }
+namespace {
+
+int SquaredRadius(const DancerRec& d) { return d.X * d.X + d.Y * d.Y; }
+
+int SquaredGap(const DancerRec& a, const DancerRec& b) {
+  const int dx = a.X - b.X, dy = a.Y - b.Y;
+  return dx * dx + dy * dy;
+}
+
+// b shares a's row coordinate, measured on a's axis.
+bool Abreast(const DancerRec& a, const DancerRec& b) {
+  return FacesEastWest(a.Facing) ? b.X == a.X : b.Y == a.Y;
+}
+
+bool InFile(const DancerRec& a, const DancerRec& b) {
+  return FacesEastWest(a.Facing) ? b.Y == a.Y : b.X == a.X;
+}
+
+// How far b stands to a's right along a's file, in a's own hand; 0 for an unknown facing.
+int RightwardGap(const DancerRec& a, const DancerRec& b) {
+  const Point r = RightHand(a.Facing);
+  return (b.X - a.X) * r.X + (b.Y - a.Y) * r.Y;
+}
+
+bool HasActiveAtSide(int a, DancerSet S, const Formation& F, int gap) {
+  for (int b = 1; b <= 8; ++b) {
+    if (b == a || !S.Has(b)) continue;
+    if (IsFacingLetter(F[a].Facing) && Abreast(F[a], F[b]) && RightwardGap(F[a], F[b]) == gap)
+      return true;
+  }
+  return false;
+}
+
+// The neighbour queries also insist on the exact distance 2.0; abreast at 2 implies it.
+bool HasNeighbourAtSide(int a, const Formation& F, int gap) {
+  for (int b = 1; b <= 8; ++b) {
+    if (b == a || SquaredGap(F[a], F[b]) != 4) continue;
+    if (IsFacingLetter(F[a].Facing) && Abreast(F[a], F[b]) && RightwardGap(F[a], F[b]) == gap)
+      return true;
+  }
+  return false;
+}
+
+bool CentreLineOnRightAtOne(const DancerRec& d) {
+  switch (d.Facing) {
+    case North:
+      return d.X == -1;
+    case South:
+      return d.X == 1;
+    case East:
+      return d.Y == -1;
+    case West:
+      return d.Y == 1;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+double Distance(int a, int b, const Formation& F) {
+  if (a == b) return 0.0;
+  const int sum = SquaredGap(F[a], F[b]);
+  return sum <= 0 ? 0.0 : std::sqrt(static_cast<double>(sum));
+}
+
+double RadialMeasure(int a, const Formation& F) {
+  const double s = SquaredRadius(F[a]);
+  return s * s;
+}
+
+bool IsNearCentre(int a, const Formation& F) { return SquaredRadius(F[a]) <= 1; }
+
+int16_t Quadrant(int a, const Formation& F) {
+  const DancerRec& d = F[a];
+  if (d.X > 0 && d.Y > 0) return 1;
+  if (d.X < 0 && d.Y > 0) return 2;
+  if (d.X < 0 && d.Y < 0) return 3;
+  if (d.X > 0 && d.Y < 0) return 4;
+  return 0;
+}
+
+int16_t QuadrantCount(int k, const Formation& F) {
+  int16_t n = 0;
+  for (int d = 1; d <= 8; ++d)
+    if (Quadrant(d, F) == k) ++n;
+  return n;
+}
+
+bool AllOnAxes(const Formation& F) {
+  for (int d = 1; d <= 8; ++d)
+    if (Quadrant(d, F) != 0) return false;
+  return true;
+}
+
+uint8_t MaxAbsX(const Formation& F) {
+  int m = 0;
+  for (int d = 1; d <= 8; ++d) m = std::max(m, std::abs(F[d].X));
+  return static_cast<uint8_t>(m);
+}
+
+uint8_t MaxAbsY(const Formation& F) {
+  int m = 0;
+  for (int d = 1; d <= 8; ++d) m = std::max(m, std::abs(F[d].Y));
+  return static_cast<uint8_t>(m);
+}
+
+bool AtOuterEdge(int a, const Formation& F) {
+  const int mx = MaxAbsX(F), my = MaxAbsY(F);
+  const bool onX = std::abs(F[a].X) == mx, onY = std::abs(F[a].Y) == my;
+  if (mx > my) return onX;
+  if (mx < my) return onY;
+  return onX || onY;
+}
+
+bool RowOffCentre(int a, const Formation& F) {
+  return IsFacingLetter(F[a].Facing) && RowCoord(F[a]) != 0;
+}
+
+bool FarFromGroupCentre(const Context& cx, int a, const Formation& F) {
+  const Point g = cx.GroupCentres[a];
+  const int dx = F[a].X - g.X, dy = F[a].Y - g.Y;
+  return dx * dx + dy * dy >= 6;
+}
+
+bool InnerCentreOnRight(int a, const Formation& F) {
+  return SquaredRadius(F[a]) <= 2 && CentreLineOnRightAtOne(F[a]);
+}
+
+bool InnerCentreNotOnRight(int a, const Formation& F) {
+  return SquaredRadius(F[a]) <= 2 && !CentreLineOnRightAtOne(F[a]);
+}
+
+bool LeftSideClear(int a, const Formation& F) {
+  return !InnerCentreNotOnRight(a, F) && !HasLeftNeighbour(a, F);
+}
+
+bool RightSideClear(int a, const Formation& F) {
+  return !InnerCentreOnRight(a, F) && !HasRightNeighbour(a, F);
+}
+
+int16_t LineCount(int a, const Formation& F) {
+  int16_t n = 0;
+  for (int j = 1; j <= 8; ++j)
+    if (Abreast(F[a], F[j])) ++n;
+  return n;
+}
+
+int16_t ColumnCount(int a, const Formation& F) {
+  int16_t n = 0;
+  for (int j = 1; j <= 8; ++j)
+    if (InFile(F[a], F[j])) ++n;
+  return n;
+}
+
+int16_t ParallelLineCount(int a, const Formation& F) {
+  int16_t n = 0;
+  for (int j = 1; j <= 8; ++j)
+    if (SameAxis(F[a].Facing, F[j].Facing) && Abreast(F[a], F[j])) ++n;
+  return n;
+}
+
+int16_t ActiveLineCount(int a, DancerSet S, const Formation& F) {
+  int16_t n = 0;
+  for (int j = 1; j <= 8; ++j)
+    if (S.Has(j) && Abreast(F[a], F[j])) ++n;
+  return n;
+}
+
+int16_t ActiveColumnCount(int a, DancerSet S, const Formation& F) {
+  int16_t n = 0;
+  for (int j = 1; j <= 8; ++j)
+    if (S.Has(j) && InFile(F[a], F[j])) ++n;
+  return n;
+}
+
+bool AllInLinesOfFour(const Formation& F) {
+  for (int d = 1; d <= 8; ++d)
+    if (LineCount(d, F) != 4) return false;
+  return true;
+}
+
+bool AllInColumnsOfFour(const Formation& F) {
+  for (int d = 1; d <= 8; ++d)
+    if (ColumnCount(d, F) != 4) return false;
+  return true;
+}
+
+bool NobodyBetween(int a, int b, const Formation& F) {
+  const DancerRec &da = F[a], &db = F[b];
+  const bool sameFile = db.X == da.X;
+  const int lo = sameFile ? std::min(da.Y, db.Y) : std::min(da.X, db.X);
+  const int hi = sameFile ? std::max(da.Y, db.Y) : std::max(da.X, db.X);
+  for (int c = 1; c <= 8; ++c) {
+    if (c == a || c == b) continue;
+    const DancerRec& dc = F[c];
+    if (sameFile ? dc.X != da.X : dc.Y != da.Y) continue;
+    const int v = sameFile ? dc.Y : dc.X;
+    if (lo < v && v < hi) return false;
+  }
+  return true;
+}
+
+bool HasRightNeighbour(int a, const Formation& F) { return HasNeighbourAtSide(a, F, 2); }
+bool HasLeftNeighbour(int a, const Formation& F) { return HasNeighbourAtSide(a, F, -2); }
+
+bool HasActiveRight(int a, DancerSet S, const Formation& F) { return HasActiveAtSide(a, S, F, 2); }
+bool HasActiveLeft(int a, DancerSet S, const Formation& F) { return HasActiveAtSide(a, S, F, -2); }
+bool NoActiveLeft(int a, DancerSet S, const Formation& F) { return !HasActiveLeft(a, S, F); }
+bool NoActiveRight(int a, DancerSet S, const Formation& F) { return !HasActiveRight(a, S, F); }
+
+namespace {
+
+// Some dancer stands two units straight ahead of a; with facesBack it must face a as well.
+bool DancerTwoAhead(int a, const Formation& F, bool facesBack) {
+  const DancerRec& da = F[a];
+  if (!IsFacingLetter(da.Facing)) return false;
+  const Point v = FacingVector(da.Facing);
+  const int x = da.X + 2 * v.X, y = da.Y + 2 * v.Y;
+  for (int b = 1; b <= 8; ++b) {
+    if (b == a || F[b].X != x || F[b].Y != y) continue;
+    if (!facesBack || F[b].Facing == Opposite(da.Facing)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool HasDancerAhead(int a, const Formation& F) { return DancerTwoAhead(a, F, false); }
+bool FacingDancerAhead(int a, const Formation& F) { return DancerTwoAhead(a, F, true); }
+
+bool AllFacingDancerAhead(const Formation& F) {
+  for (int d = 1; d <= 8; ++d)
+    if (!FacingDancerAhead(d, F)) return false;
+  return true;
+}
+
+bool FacesEachOther(int a, int b, const Formation& F) {
+  const DancerRec &da = F[a], &db = F[b];
+  if (!IsFacingLetter(da.Facing) || db.Facing != Opposite(da.Facing) || !InFile(da, db))
+    return false;
+  const Point v = FacingVector(da.Facing);
+  return (db.X - da.X) * v.X + (db.Y - da.Y) * v.Y > 0;
+}
+
+bool AllFacingsIn(FacingSet K, const Formation& F) {
+  for (int d = 1; d <= 8; ++d)
+    if (!InFacingSet(K, F[d].Facing)) return false;
+  return true;
+}
+
+bool ActiveFacingsIn(DancerSet S, FacingSet K, const Formation& F) {
+  for (int d = 1; d <= 8; ++d)
+    if (S.Has(d) && !InFacingSet(K, F[d].Facing)) return false;
+  return true;
+}
 
 }  // namespace velmora

@@ -1,42 +1,486 @@
 #include "engine/recognisers.h"
 
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/formation_analysis.h"
+#include "engine/reference_points.h"
+
 namespace velmora {
-bool LooksLikeSquaredSet(const Formation&) { return false; }
-bool IsMiniWaveSquare(const Formation&) { return false; }
-bool IsThar(const Formation&) { return false; }
-bool MixedLinesAndColumns(const Formation&) { return false; }
-bool IsFacingPairSquare(const Formation&) { return false; }
-bool MixedAxesShape(const Context&, const Formation&) { return false; }
-bool MixedAxesSquare(const Context&) { return false; }
-bool IsColumnPairSquare(const Formation&) { return false; }
-bool DiagonalQuadrants(const Formation&) { return false; }
-bool LinesFacingIn(const Context&, const Formation&) { return false; }
-bool OneFacedLines(const Formation&) { return false; }
-bool ColumnsFacingIn(const Formation&) { return false; }
-bool ColumnsFacingOut(const Formation&) { return false; }
-bool AllColumnsThreeOrFour(const Formation&) { return false; }
-bool MostlyColumns(const Formation&) { return false; }
-bool FacingColumnsOfFour(const Formation&) { return false; }
-bool ColumnsWithFourSingles(const Formation&) { return false; }
-bool LongAndShortColumns(const Formation&) { return false; }
-bool CentreLineOnAxis(const Formation&) { return false; }
-bool ColumnsAroundCentreLine(const Formation&) { return false; }
-bool CentreLineFarRows(const Formation&) { return false; }
-bool CentreLineFarFiles(const Formation&) { return false; }
-bool FirstCentreRightHanded(const Formation&) { return false; }
-bool CentreBoxAndAxisLine(const Context&, const Formation&) { return false; }
-bool NeedsOutsideSpread(const Formation&) { return false; }
-bool OnGroupCentreAxes(const Context&, const Formation&) { return false; }
-bool AxesAndQuadrantsBalanced(const Formation&) { return false; }
-bool BalancedNoneNearCentre(const Formation&) { return false; }
-bool BalancedSomeNearCentre(const Formation&) { return false; }
-bool LineEndsAndCentresMatch(const Context&, const Formation&) { return false; }
-bool HalvesFaceOppositeWays(const Context&, const PointTable&, const Formation&) { return false; }
-bool ActiveSixInColumns(DancerSet, const Formation&) { return false; }
-bool ActiveSixNotInColumns(DancerSet, const Formation&) { return false; }
-bool ActiveEndsBalanced(const Context&, DancerSet, const Formation&) { return false; }
-bool ActiveOnePerFile(DancerSet, const Formation&) { return false; }
-bool ActiveBox(DancerSet, const Formation&) { return false; }
-bool IsEnd(const Context&, int, const Formation&) { return false; }
+namespace {
+
+int SquaredRadius(const DancerRec& d) { return d.X * d.X + d.Y * d.Y; }
+
+bool OneAxis(const Formation& F) {
+  return AllFacingsIn(FacingSet::EW, F) || AllFacingsIn(FacingSet::NS, F);
+}
+
+bool BothAxes(const Formation& F) { return !OneAxis(F); }
+
+bool ShapeConceptOn(const Context& cx) {
+  return cx.Concepts.Diamond || cx.Concepts.Hourglass || cx.Concepts.Triangle;
+}
+
+// j shares i's row coordinate, measured on i's axis.
+bool Abreast(const Formation& F, int i, int j) {
+  return FacesEastWest(F[i].Facing) ? F[j].X == F[i].X : F[j].Y == F[i].Y;
+}
+
+bool InFile(const Formation& F, int i, int j) {
+  return FacesEastWest(F[i].Facing) ? F[j].Y == F[i].Y : F[j].X == F[i].X;
+}
+
+bool OnAxis(const DancerRec& d) { return d.X * d.Y == 0; }
+
+template <typename Pred>
+int CountDancers(Pred pred) {
+  int n = 0;
+  for (int d = 1; d <= 8; ++d)
+    if (pred(d)) ++n;
+  return n;
+}
+
+template <typename Pred>
+bool Everyone(Pred pred) {
+  return CountDancers(pred) == 8;
+}
+
+template <typename Pred>
+bool Someone(Pred pred) {
+  return CountDancers(pred) > 0;
+}
+
+bool SomeLineOfTwoAndOfFour(const Formation& F) {
+  return Someone([&](int d) { return LineCount(d, F) == 2; }) &&
+         Someone([&](int d) { return LineCount(d, F) == 4; });
+}
+
+// The highest-numbered dancer in a line of four, or 0 when there is none.
+int LastInLineOfFour(const Formation& F) {
+  for (int d = 8; d >= 1; --d)
+    if (LineCount(d, F) == 4) return d;
+  return 0;
+}
+
+// Shared by the far-rows and far-files forms: the dancers in lines of two stand more than four
+// units out on the chosen coordinate, and the last line of four lies on the centre.
+bool CentreLineFar(const Formation& F, bool onRows) {
+  const bool pairsFar = Everyone([&](int d) {
+    if (LineCount(d, F) != 2) return true;
+    return std::abs(onRows ? RowCoord(F[d]) : FileCoord(F[d])) > 4;
+  });
+  if (!pairsFar) return false;
+  const int k = LastInLineOfFour(F);
+  if (k == 0 || RowCoord(F[k]) != 0) return false;
+  if (!SomeLineOfTwoAndOfFour(F)) return false;
+  return Everyone([&](int d) { return ColumnCount(d, F) <= 2; });
+}
+
+bool QuadrantsAllOne(const Formation& F) {
+  for (int k = 1; k <= 4; ++k)
+    if (QuadrantCount(k, F) != 1) return false;
+  return true;
+}
+
+}  // namespace
+
+bool LooksLikeSquaredSet(const Formation& F) {
+  if (!Everyone([&](int d) { return LineCount(d, F) <= 2; })) return false;
+  for (int i = 1; i <= 8; ++i)
+    for (int j = 1; j <= 8; ++j)
+      if (Distance(i, j, F) == 2.0 && F[i].Facing != F[j].Facing) return false;
+  if (!Everyone([&](int d) { return SquaredRadius(F[d]) >= 2; })) return false;
+  return BothAxes(F);
+}
+
+bool IsMiniWaveSquare(const Formation& F) {
+  if (!Everyone([&](int d) { return LineCount(d, F) == 2 && ColumnCount(d, F) == 2; }))
+    return false;
+  for (int i = 1; i <= 8; ++i) {
+    for (int j = 1; j <= 8; ++j) {
+      if (Distance(i, j, F) != 2.0) continue;
+      if (F[j].Facing != Opposite(F[i].Facing) || !Abreast(F, i, j)) return false;
+    }
+  }
+  return Everyone([&](int d) {
+    const int s = SquaredRadius(F[d]);
+    return 5 <= s && s <= 10;
+  });
+}
+
+bool IsThar(const Formation& F) {
+  return Everyone([&](int d) { return LineCount(d, F) == 4; }) && AllOnAxes(F);
+}
+
+bool MixedLinesAndColumns(const Formation& F) {
+  if (AllInLinesOfFour(F) || AllInColumnsOfFour(F)) return false;
+  return Everyone([&](int i) {
+    const int sameX = CountDancers([&](int j) { return F[j].X == F[i].X; });
+    const int sameY = CountDancers([&](int j) { return F[j].Y == F[i].Y; });
+    return sameX == 4 || sameY == 4;
+  });
+}
+
+bool IsFacingPairSquare(const Formation& F) {
+  if (!Everyone([&](int d) { return LineCount(d, F) == 2 || ColumnCount(d, F) == 2; }))
+    return false;
+  for (int i = 1; i <= 8; ++i) {
+    for (int j = 1; j <= 8; ++j) {
+      if (i == j || std::trunc(Distance(i, j, F) + 0.4) != 2.0) continue;
+      if (F[j].Facing != Opposite(F[i].Facing) || !InFile(F, i, j)) return false;
+    }
+  }
+  if (!Everyone([&](int d) {
+        const int s = SquaredRadius(F[d]);
+        return 5 <= s && s <= 10;
+      }))
+    return false;
+  return BothAxes(F);
+}
+
+bool MixedAxesShape(const Context& cx, const Formation& F) {
+  if (ShapeConceptOn(cx) || IsThar(F) || !BothAxes(F)) return false;
+  if (!Everyone([&](int d) {
+        const int lc = LineCount(d, F);
+        return 2 <= lc && lc <= 3 && ColumnCount(d, F) <= 3;
+      }))
+    return false;
+  for (int k = 1; k <= 4; ++k)
+    if (QuadrantCount(k, F) > 3) return false;
+  return true;
+}
+
+bool MixedAxesSquare(const Context& cx) {
+  const Formation& F = cx.CurrentFormation;
+  if (ShapeConceptOn(cx)) return false;
+  if (LooksLikeSquaredSet(F) || IsMiniWaveSquare(F) || IsThar(F) || !BothAxes(F)) return false;
+  if (!Everyone([&](int d) {
+        const int cc = ColumnCount(d, F);
+        return LineCount(d, F) <= 3 && 2 <= cc && cc <= 3;
+      }))
+    return false;
+  for (int k = 1; k <= 4; ++k)
+    if (QuadrantCount(k, F) > 2) return false;
+  return true;
+}
+
+bool IsColumnPairSquare(const Formation& F) {
+  if (MaxAbsX(F) != MaxAbsY(F) || IsMiniWaveSquare(F) || LooksLikeSquaredSet(F)) return false;
+  if (!Everyone([&](int d) { return LineCount(d, F) <= 2 && ColumnCount(d, F) == 2; }))
+    return false;
+  if (!Everyone([&](int d) { return SquaredRadius(F[d]) >= 2; })) return false;
+  return BothAxes(F);
+}
+
+bool DiagonalQuadrants(const Formation& F) {
+  const int q1 = QuadrantCount(1, F), q2 = QuadrantCount(2, F);
+  return q1 == QuadrantCount(3, F) && q2 == QuadrantCount(4, F) && q1 != q2;
+}
+
+bool LinesFacingIn(const Context& cx, const Formation& F) {
+  if (IsThar(F) || !AllInLinesOfFour(F)) return false;
+  // Lines of four already give every dancer a line count of 4.
+  return AllFacingIn(cx, F);
+}
+
+bool OneFacedLines(const Formation& F) {
+  if (IsThar(F) || !AllInLinesOfFour(F)) return false;
+  for (int i = 1; i <= 8; ++i)
+    for (int j = 1; j <= 8; ++j)
+      if (Abreast(F, i, j) && F[i].Facing != F[j].Facing) return false;
+  return true;
+}
+
+namespace {
+
+// Toward the centre line across the dancer's facing axis (inward), or away from it; a dancer on
+// the line passes both.
+bool ColumnsFacing(const Formation& F, bool inward) {
+  if (!Everyone([&](int d) { return LineCount(d, F) == 2; })) return false;
+  const bool facingOk = Everyone([&](int d) {
+    const DancerRec& r = F[d];
+    switch (r.Facing) {
+      case North:
+        return inward ? r.Y >= 0 : r.Y <= 0;
+      case South:
+        return inward ? r.Y <= 0 : r.Y >= 0;
+      case East:
+        return inward ? r.X <= 0 : r.X >= 0;
+      case West:
+        return inward ? r.X >= 0 : r.X <= 0;
+      default:
+        return false;
+    }
+  });
+  return facingOk && AllInColumnsOfFour(F);
+}
+
+}  // namespace
+
+bool ColumnsFacingIn(const Formation& F) { return ColumnsFacing(F, true); }
+bool ColumnsFacingOut(const Formation& F) { return ColumnsFacing(F, false); }
+
+bool AllColumnsThreeOrFour(const Formation& F) {
+  return Everyone([&](int d) {
+    const int cc = ColumnCount(d, F);
+    return cc == 3 || cc == 4;
+  });
+}
+
+bool MostlyColumns(const Formation& F) {
+  if (CountDancers([&](int d) { return ColumnCount(d, F) > 2; }) < 6) return false;
+  if (Everyone([&](int d) { return ColumnCount(d, F) >= 3; }))
+    return Someone([&](int d) { return LineCount(d, F) == 1; });
+  return true;
+}
+
+bool FacingColumnsOfFour(const Formation& F) {
+  return AllInColumnsOfFour(F) && AllFacingDancerAhead(F) &&
+         Everyone([&](int d) { return LineCount(d, F) == 2; });
+}
+
+bool ColumnsWithFourSingles(const Formation& F) {
+  if (CountDancers([&](int d) { return ColumnCount(d, F) >= 2; }) < 4) return false;
+  if (Everyone([&](int d) { return ColumnCount(d, F) >= 3; }))
+    return CountDancers([&](int d) { return LineCount(d, F) == 1; }) == 4;
+  return Someone([&](int d) { return LineCount(d, F) == 4; });
+}
+
+bool LongAndShortColumns(const Formation& F) {
+  if (DiagonalQuadrants(F)) return false;
+  const int mx = MaxAbsX(F), my = MaxAbsY(F);
+  if (!((mx == 3 && my == 2) || (my == 3 && mx == 2))) return false;
+  if (!Someone([&](int d) { return ColumnCount(d, F) == 2; }) ||
+      !Someone([&](int d) { return ColumnCount(d, F) == 4; }))
+    return false;
+  return OneAxis(F);
+}
+
+bool CentreLineOnAxis(const Formation& F) {
+  if (!OneAxis(F) || !SomeLineOfTwoAndOfFour(F)) return false;
+  const int k = LastInLineOfFour(F);
+  if (RowCoord(F[k]) != 0) return false;
+  DancerSet line{};
+  for (int d = 1; d <= 8; ++d)
+    if (Abreast(F, k, d)) line.Add(d);
+  PointTable T;
+  ComputeLineCentres(line, T, F);
+  return T[k] == Point{};
+}
+
+bool ColumnsAroundCentreLine(const Formation& F) { return MostlyColumns(F) && CentreLineOnAxis(F); }
+
+bool CentreLineFarRows(const Formation& F) { return CentreLineFar(F, true); }
+bool CentreLineFarFiles(const Formation& F) { return CentreLineFar(F, false); }
+
+bool FirstCentreRightHanded(const Formation& F) {
+  for (int k = 1; k <= 8; ++k) {
+    if (!IsNearCentre(k, F)) continue;
+    const DancerRec& d = F[k];
+    switch (d.Facing) {
+      case North:
+        return !(d.X > 0);
+      case South:
+        return !(d.X < 0);
+      case East:
+        return !(d.Y > 0);
+      case West:
+        return !(d.Y < 0);
+      default:
+        return true;
+    }
+  }
+  return true;
+}
+
+bool CentreBoxAndAxisLine(const Context& cx, const Formation& F) {
+  if (!QuadrantsAllOne(F)) return false;
+  DancerSet box{};
+  for (int d = 1; d <= 8; ++d)
+    if (LineCount(d, F) == 2 && ColumnCount(d, F) == 2) box.Add(d);
+  if (SetSize(box) != 4) return false;
+  int first = 1;
+  while (!box.Has(first)) ++first;
+  PointTable centres;
+  ComputeGroupCentres(cx, box, centres, F);
+  if (!(centres[first] == Point{})) return false;
+  int k = 8;
+  for (int d = 1; d <= 7; ++d) {
+    if (OnAxis(F[d])) {
+      k = d;
+      break;
+    }
+  }
+  const int onLine =
+      CountDancers([&](int d) { return OnAxis(F[d]) && (F[d].X == F[k].X || F[d].Y == F[k].Y); });
+  if (onLine != 4) return false;
+  PointTable pivots;
+  ComputePivotPoints(AllDancers, pivots, F);
+  if (pivots[k].X + pivots[k].Y < 3) return false;
+  return !NeedsOutsideSpread(F);
+}
+
+bool NeedsOutsideSpread(const Formation& F) {
+  if (!SomeLineOfTwoAndOfFour(F)) return false;
+  if (ColumnsAroundCentreLine(F) || AllInColumnsOfFour(F) || DiagonalQuadrants(F)) return false;
+  if (!Everyone([&](int d) { return ColumnCount(d, F) <= 2; })) return false;
+  if (CountDancers([&](int d) { return IsNearCentre(d, F); }) < 2) return false;
+  for (int i = 1; i <= 8; ++i) {
+    if (!IsNearCentre(i, F)) continue;
+    for (int j = 1; j <= 8; ++j)
+      if (!IsNearCentre(j, F) && Distance(i, j, F) == 2.0) return false;
+  }
+  return true;
+}
+
+bool OnGroupCentreAxes(const Context& cx, const Formation& F) {
+  if (!Everyone([&](int d) { return ColumnCount(d, F) <= 2; })) return false;
+  if (LineCount(1, F) == 8 || AllInLinesOfFour(F) || AllInColumnsOfFour(F)) return false;
+  return Everyone([&](int d) {
+    const Point g = cx.GroupCentres[d];
+    return F[d].X == g.X || F[d].Y == g.Y;
+  });
+}
+
+bool AxesAndQuadrantsBalanced(const Formation& F) {
+  if (!QuadrantsAllOne(F)) return false;
+  return CountDancers([&](int d) { return F[d].X > 0; }) == 3 &&
+         CountDancers([&](int d) { return F[d].X < 0; }) == 3 &&
+         CountDancers([&](int d) { return F[d].Y > 0; }) == 3 &&
+         CountDancers([&](int d) { return F[d].Y < 0; }) == 3;
+}
+
+bool BalancedNoneNearCentre(const Formation& F) {
+  return AxesAndQuadrantsBalanced(F) && !Someone([&](int d) { return IsNearCentre(d, F); });
+}
+
+bool BalancedSomeNearCentre(const Formation& F) {
+  return AxesAndQuadrantsBalanced(F) && Someone([&](int d) { return IsNearCentre(d, F); });
+}
+
+bool LineEndsAndCentresMatch(const Context& cx, const Formation& F) {
+  if (!AllInLinesOfFour(F)) return false;
+  if (LinesFacingIn(cx, F) || HalvesFaceOppositeWays(cx, cx.LineCentres, F)) return false;
+  for (int i = 1; i <= 8; ++i) {
+    for (int j = 1; j <= 8; ++j) {
+      if (i == j || !(cx.LineCentres[i] == cx.LineCentres[j])) continue;
+      const bool endI = IsEnd(cx, i, F), endJ = IsEnd(cx, j, F);
+      if (endI == endJ && F[i].Facing != F[j].Facing) return false;
+    }
+  }
+  return true;
+}
+
+bool HalvesFaceOppositeWays(const Context& cx, const PointTable& LC, const Formation& F) {
+  PointTable pivots;
+  ComputePivotPoints(AllDancers, pivots, F);
+  if (AllFacingOut(cx, F) || AllFacingIn(cx, F)) return false;
+  for (int i = 1; i <= 8; ++i) {
+    for (int j = 1; j <= 8; ++j) {
+      if (i == j) continue;
+      if (pivots[i] == pivots[j] && F[i].Facing != F[j].Facing) return false;
+      if (!(LC[i] == LC[j])) continue;
+      const bool acrossX = FacesNorthSouth(F[i].Facing);
+      const int c = acrossX ? LC[i].X : LC[i].Y;
+      const int vi = (acrossX ? F[i].X : F[i].Y) - c, vj = (acrossX ? F[j].X : F[j].Y) - c;
+      if (Sign(vi) * Sign(vj) < 0 && F[i].Facing == F[j].Facing) return false;
+    }
+  }
+  return !Someone([&](int d) { return FacingDancerAhead(d, F); });
+}
+
+bool ActiveSixInColumns(DancerSet S, const Formation& F) {
+  if (SetSize(S) != 6) return false;
+  for (int d = 1; d <= 8; ++d) {
+    const int cc = ColumnCount(d, F);
+    if (S.Has(d) && cc != 3 && cc != 4) return false;
+  }
+  return true;
+}
+
+bool ActiveSixNotInColumns(DancerSet S, const Formation& F) {
+  return SetSize(S) == 6 && !ActiveSixInColumns(S, F);
+}
+
+bool ActiveEndsBalanced(const Context& cx, DancerSet S, const Formation& F) {
+  const int n = SetSize(S);
+  if (n == 0 || n > 4) return false;
+  const int ends = CountDancers([&](int d) { return S.Has(d) && IsEnd(cx, d, F); });
+  if (2 * ends != n) return false;
+  if (n == 2) return true;
+  if (Someone([&](int d) { return S.Has(d) && ActiveLineCount(d, S, F) > 2; })) return false;
+  int m = 1;
+  while (!S.Has(m)) ++m;
+  const bool byX = !FacesEastWest(F[m].Facing);
+  const int positive = CountDancers([&](int d) { return S.Has(d) && (byX ? F[d].X : F[d].Y) > 0; });
+  return 2 * positive == n;
+}
+
+bool ActiveOnePerFile(DancerSet S, const Formation& F) {
+  if (SetSize(S) != 4 || !OneAxis(F)) return false;
+  if (!Everyone([&](int d) { return ActiveColumnCount(d, S, F) == 1; })) return false;
+  for (int d = 1; d <= 8; ++d)
+    if (S.Has(d) && ColumnCount(d, F) != 2) return false;
+  return true;
+}
+
+bool ActiveBox(DancerSet S, const Formation& F) {
+  if (SetSize(S) != 4) return false;
+  for (int d = 1; d <= 8; ++d)
+    if (S.Has(d) && (ActiveLineCount(d, S, F) != 2 || ActiveColumnCount(d, S, F) != 2))
+      return false;
+  return true;
+}
+
+namespace {
+
+bool LacksNeighbourOnOneSide(int a, const Formation& F) {
+  return !(HasRightNeighbour(a, F) && HasLeftNeighbour(a, F));
+}
+
+// Nobody stands farther out than a in a direction in which a is off centre.
+bool OutermostOnItsArm(int a, const Formation& F) {
+  const DancerRec& da = F[a];
+  for (int b = 1; b <= 8; ++b) {
+    if (b == a) continue;
+    const DancerRec& db = F[b];
+    if ((da.X > 0 && db.X > da.X) || (da.X < 0 && db.X < da.X) || (da.Y > 0 && db.Y > da.Y) ||
+        (da.Y < 0 && db.Y < da.Y))
+      return false;
+  }
+  return true;
+}
+
+// Beyond its pivot point on its own side of the centre, judged along its file.
+bool OutsideOwnPivot(const Context& cx, int a, const Formation& F) {
+  PointTable pivots = cx.PivotPoints;
+  ComputePivotPoints(AllDancers, pivots, F);
+  const bool alongX = !FacesEastWest(F[a].Facing);
+  const int v = alongX ? F[a].X : F[a].Y;
+  const int p = alongX ? pivots[a].X : pivots[a].Y;
+  return (v > 0 && v > p) || (v < 0 && v < p);
+}
+
+}  // namespace
+
+bool IsEnd(const Context& cx, int a, const Formation& F) {
+  const DancerRec& da = F[a];
+  if (LineCount(a, F) == 8) return IsNearCentre(a, F) || LacksNeighbourOnOneSide(a, F);
+  if (IsThar(F)) return OutermostOnItsArm(a, F);
+  if (MixedAxesShape(cx, F)) return OutsideOwnPivot(cx, a, F);
+  if (ColumnsAroundCentreLine(F)) return LineCount(a, F) == 2;
+  if (QuadrantsAllOne(F)) {
+    if (CentreBoxAndAxisLine(cx, F)) return OnAxis(da);
+    if (CentreLineFarRows(F) || CentreLineFarFiles(F)) return !OnAxis(da);
+    if (Someone([&](int d) { return LineCount(d, F) == 4; }))
+      return NeedsOutsideSpread(F) ? OnAxis(da) : !OnAxis(da);
+    if (Someone([&](int d) { return d != a && IsNearCentre(d, F); })) return !OnAxis(da);
+    return OnAxis(da);
+  }
+  if (AllInLinesOfFour(F) || LineCount(a, F) > 2) return LacksNeighbourOnOneSide(a, F);
+  if (AllInColumnsOfFour(F)) return AtOuterEdge(a, F);
+  if (MixedLinesAndColumns(F)) return std::abs(da.X) > 2 || std::abs(da.Y) > 2;
+  return true;
+}
 
 }  // namespace velmora

@@ -1,22 +1,429 @@
 #include "engine/reference_points.h"
 
+#include <cstdlib>
+
+#include "engine/formation_analysis.h"
+#include "engine/recognisers.h"
+
 namespace velmora {
-void ComputePivotPoints(DancerSet, PointTable&, const Formation&) {}
-void ComputeGroupCentres(const Context&, DancerSet, PointTable&, const Formation&) {}
-void ComputeLineCentres(DancerSet, PointTable&, const Formation&) {}
-BlockSplit SplitByDancerOne(const Context&) { return {}; }
-bool IsFacingIn(const Context&, int, DancerSet, const Formation&) { return false; }
-bool IsFacingOut(const Context&, int, DancerSet, const Formation&) { return false; }
-bool FacingIntoCentre(const Context&, int, const Formation&) { return false; }
-bool FacingOutOfCentre(const Context&, int, const Formation&) { return false; }
-bool PivotOnLeft(const Context&, int, const Formation&) { return false; }
-bool PivotOnRight(const Context&, int, const Formation&) { return false; }
-bool BetweenPivotAndLineCentre(int, DancerSet, const Formation&) { return false; }
-bool AllFacingIn(const Context&, const Formation&) { return false; }
-bool AllFacingOut(const Context&, const Formation&) { return false; }
-bool AllFacingIntoCentre(const Context&, const Formation&) { return false; }
-bool AllFacingOutOfCentre(const Context&, const Formation&) { return false; }
-bool ActiveAllFacingIn(const Context&, DancerSet, const Formation&) { return false; }
-bool ActiveAllFacingOut(const Context&, DancerSet, const Formation&) { return false; }
+namespace {
+
+// l shares r's row coordinate, measured on r's axis.
+bool Abreast(const Formation& F, int r, int l) {
+  return FacesEastWest(F[r].Facing) ? F[l].X == F[r].X : F[l].Y == F[r].Y;
+}
+
+bool AbreastAtTwo(const Formation& F, int r, int l) {
+  const int gap = FacesEastWest(F[r].Facing) ? F[l].Y - F[r].Y : F[l].X - F[r].X;
+  return Abreast(F, r, l) && std::abs(gap) == 2;
+}
+
+// The midpoint along r's file; r's row coordinate is kept as it is.
+void Pair(PointTable& T, const Formation& F, int r, int l) {
+  const DancerRec &dr = F[r], &dl = F[l];
+  const Point p = FacesEastWest(dr.Facing) ? Point{dr.X, static_cast<int16_t>((dr.Y + dl.Y) / 2)}
+                                           : Point{static_cast<int16_t>((dr.X + dl.X) / 2), dr.Y};
+  T[r] = p;
+  T[l] = p;
+}
+
+bool IsLineEnd(int r, DancerSet W, const Formation& F) {
+  return NoActiveLeft(r, W, F) || NoActiveRight(r, W, F);
+}
+
+}  // namespace
+
+void ComputePivotPoints(DancerSet S, PointTable& T, const Formation& F) {
+  DancerSet W = S;
+  DancerSet M{};
+  for (int r = 1; r <= 8; ++r) {
+    if (!W.Has(r)) continue;
+    switch (ActiveLineCount(r, W, F)) {
+      case 2:
+        for (int l = 1; l <= 8; ++l) {
+          if (l == r || !W.Has(l) || !Abreast(F, r, l)) continue;
+          Pair(T, F, r, l);
+          W.Remove(r);
+          W.Remove(l);
+        }
+        break;
+      case 3:
+        // The partner may come from outside S: a three-dancer line borrows its odd one's mate.
+        for (int l = 1; l <= 8 && W.Has(r); ++l) {
+          if (l == r || !SameAxis(F[r].Facing, F[l].Facing) || !Abreast(F, r, l)) continue;
+          Pair(T, F, r, l);
+          W.Remove(r);
+          W.Remove(l);
+        }
+        break;
+      case 4:
+        if (!IsLineEnd(r, W, F)) break;
+        for (int l = 1; l <= 8; ++l) {
+          if (l == r || !W.Has(l) || !AbreastAtTwo(F, r, l)) continue;
+          Pair(T, F, r, l);
+          W.Remove(r);
+          W.Remove(l);
+        }
+        break;
+      case 6:
+        for (int l = 1; l <= 8; ++l) {
+          if (!(NoActiveLeft(l, W, F) || (W.Has(l) && NoActiveRight(l, W, F)))) continue;
+          for (int m = 1; m <= 8; ++m) {
+            if (m == l || !W.Has(m) || !AbreastAtTwo(F, m, l)) continue;
+            Pair(T, F, m, l);
+            M.Add(m);
+            M.Add(l);
+            W.Remove(m);
+            W.Remove(l);
+          }
+        }
+        for (int l = 1; l <= 8; ++l) {
+          if (l == r || M.Has(l) || M.Has(r) || !W.Has(r) || !W.Has(l)) continue;
+          if (AbreastAtTwo(F, r, l)) Pair(T, F, r, l);
+        }
+        break;
+      case 8:
+        if (IsLineEnd(r, W, F)) {
+          for (int l = 1; l <= 8; ++l)
+            if (l != r && W.Has(l) && AbreastAtTwo(F, r, l)) Pair(T, F, r, l);
+        }
+        if (W.Has(r) && IsNearCentre(r, F)) {
+          for (int l = 1; l <= 8; ++l)
+            if (l != r && W.Has(l) && !IsNearCentre(l, F) && AbreastAtTwo(F, r, l))
+              Pair(T, F, r, l);
+        }
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+namespace {
+
+// The sums of a set's coordinates divided by divisor; the origin when divisor is 0.
+Point Centroid(DancerSet S, const Formation& F, int divisor) {
+  if (divisor == 0) return {};
+  int sx = 0, sy = 0;
+  for (int d = 1; d <= 8; ++d) {
+    if (!S.Has(d)) continue;
+    sx += F[d].X;
+    sy += F[d].Y;
+  }
+  return {static_cast<int16_t>(sx / divisor), static_cast<int16_t>(sy / divisor)};
+}
+
+void BlockCentres(const Context& cx, PointTable& T, const Formation& F) {
+  const BlockSplit blocks = SplitByDancerOne(cx);
+  for (const DancerSet& block : {blocks.BlockA, blocks.BlockB}) {
+    const int n = SetSize(block);
+    if (n == 0) continue;
+    const Point c = Centroid(block, F, n);
+    for (int d = 1; d <= 8; ++d)
+      if (block.Has(d)) T[d] = c;
+  }
+}
+
+void TripleBoxCentres(PointTable& T, const Formation& F) {
+  for (int d = 1; d <= 8; ++d) {
+    const bool onX = std::abs(F[d].X) > std::abs(F[d].Y);
+    const int c = onX ? F[d].X : F[d].Y;
+    if (std::abs(c) <= 2) continue;
+    const int16_t v = Scaled(c, std::abs(c) <= 5 ? 4 : 8);
+    T[d] = onX ? Point{v, 0} : Point{0, v};
+  }
+}
+
+// Each dancer pairs with the same-axis dancers of its file; the last match wins.
+void FileMidpoints(DancerSet S, PointTable& T, const Formation& F) {
+  DancerSet W = S;
+  for (int r = 1; r <= 8; ++r) {
+    if (!W.Has(r)) continue;
+    const DancerRec& dr = F[r];
+    for (int l = 1; l <= 8; ++l) {
+      const DancerRec& dl = F[l];
+      if (l == r || !SameAxis(dr.Facing, dl.Facing)) continue;
+      if (FacesEastWest(dr.Facing) ? dl.Y != dr.Y : dl.X != dr.X) continue;
+      const Point p = FacesEastWest(dr.Facing)
+                          ? Point{static_cast<int16_t>((dr.X + dl.X) / 2), dr.Y}
+                          : Point{dr.X, static_cast<int16_t>((dr.Y + dl.Y) / 2)};
+      T[r] = p;
+      T[l] = p;
+      W.Remove(r);
+      W.Remove(l);
+    }
+  }
+}
+
+// Every dancer on the positive or negative side of one axis gets that half's centre, always
+// divided by four; dancers on the axis keep their entry.
+void HalfCentres(PointTable& T, const Formation& F, bool byX) {
+  DancerSet plus{}, minus{};
+  for (int d = 1; d <= 8; ++d) {
+    const int v = byX ? F[d].X : F[d].Y;
+    if (v > 0) plus.Add(d);
+    if (v < 0) minus.Add(d);
+  }
+  const Point cp = Centroid(plus, F, 4), cm = Centroid(minus, F, 4);
+  for (int d = 1; d <= 8; ++d) {
+    if (plus.Has(d)) T[d] = cp;
+    if (minus.Has(d)) T[d] = cm;
+  }
+}
+
+}  // namespace
+
+void ComputeGroupCentres(const Context& cx, DancerSet S, PointTable& T, const Formation& F) {
+  T = OriginPoints;
+  const int n = SetSize(S);
+  if (cx.Concepts.Block) {
+    BlockCentres(cx, T, F);
+    const BlockSplit blocks = SplitByDancerOne(cx);
+    if (SetSize(blocks.BlockA) == SetSize(blocks.BlockB)) return;
+  }
+  if (cx.Concepts.TripleBox) {
+    TripleBoxCentres(T, F);
+    return;
+  }
+  if (IsFacingPairSquare(F) || IsThar(F) || IsMiniWaveSquare(F) || LooksLikeSquaredSet(F)) return;
+  if (MixedAxesSquare(cx)) {
+    FileMidpoints(S, T, F);
+    return;
+  }
+  if (n == 2 || (n == 4 && !cx.Concepts.Split)) {
+    const Point c = Centroid(S, F, n);
+    for (int d = 1; d <= 8; ++d)
+      if (S.Has(d)) T[d] = c;
+  } else if (n == 8) {
+    int east = 0, south = 0;
+    for (int d = 1; d <= 8; ++d) {
+      if (F[d].X > 0) ++east;
+      if (F[d].Y > 0) ++south;
+    }
+    if (east == 4 && (south != 4 || MaxAbsX(F) > MaxAbsY(F))) {
+      HalfCentres(T, F, true);
+    } else if (south == 4) {
+      HalfCentres(T, F, AllFacingsIn(FacingSet::EW, F) && MaxAbsX(F) == MaxAbsY(F));
+    }
+  }
+}
+
+void ComputeLineCentres(DancerSet S, PointTable& T, const Formation& F) {
+  for (int d = 1; d <= 8; ++d) T[d] = {F[d].X, F[d].Y};
+  auto divide = [](Point& p, int by) {
+    p = {static_cast<int16_t>(p.X / by), static_cast<int16_t>(p.Y / by)};
+  };
+  auto add = [](Point& p, const DancerRec& d) {
+    p = {static_cast<int16_t>(p.X + d.X), static_cast<int16_t>(p.Y + d.Y)};
+  };
+  if (SetSize(S) == 4) {
+    for (int r = 1; r <= 8; ++r)
+      for (int l = 1; l <= 8; ++l)
+        if (r != l && S.Has(r) && S.Has(l)) add(T[r], F[l]);
+    for (int d = 1; d <= 8; ++d) divide(T[d], 4);
+    return;
+  }
+  if (ActiveLineCount(1, S, F) != 8) {
+    for (int r = 1; r <= 8; ++r)
+      for (int l = 1; l <= 8; ++l)
+        if (r != l && S.Has(r) && S.Has(l) && Abreast(F, r, l)) add(T[r], F[l]);
+    for (int r = 1; r <= 8; ++r) {
+      const int c = ActiveLineCount(r, S, F);
+      if (c > 0) divide(T[r], c);
+    }
+    for (int r = 1; r <= 8; ++r) {
+      if (LineCount(r, F) >= 3) continue;
+      T[r] = FacesEastWest(F[r].Facing) ? Point{F[r].X, 0} : Point{0, F[r].Y};
+    }
+    return;
+  }
+  // A tidal line: each half gets its own centre.
+  const int mx = MaxAbsX(F), my = MaxAbsY(F);
+  T = OriginPoints;
+  for (int r = 1; r <= 8; ++r) {
+    for (int l = 1; l <= 8; ++l) {
+      const bool sameHalf = (my < mx && Sign(F[r].X) != 0 && Sign(F[r].X) == Sign(F[l].X)) ||
+                            (mx < my && Sign(F[r].Y) != 0 && Sign(F[r].Y) == Sign(F[l].Y));
+      if (sameHalf) add(T[r], F[l]);
+    }
+  }
+  for (int d = 1; d <= 8; ++d) divide(T[d], 4);
+}
+
+BlockSplit SplitByDancerOne(const Context& cx) {
+  const Formation& F = cx.CurrentFormation;
+  BlockSplit out;
+  auto joinLinesOf = [&](int a) {
+    for (int d = 1; d <= 8; ++d)
+      if (F[d].X == F[a].X || F[d].Y == F[a].Y) out.BlockA.Add(d);
+  };
+  out.BlockA.Add(1);
+  joinLinesOf(1);
+  int a = 8;
+  for (int d = 2; d <= 7; ++d) {
+    if (out.BlockA.Has(d)) {
+      a = d;
+      break;
+    }
+  }
+  if (out.BlockA.Has(a)) joinLinesOf(a);
+  for (int d = 1; d <= 8; ++d)
+    if (!out.BlockA.Has(d)) out.BlockB.Add(d);
+  return out;
+}
+
+namespace {
+
+// Toward (inward) or away from (outward) the point, along the dancer's own facing.
+bool FacesTowardPoint(const DancerRec& d, Point g) {
+  switch (d.Facing) {
+    case North:
+      return d.Y > g.Y;
+    case South:
+      return d.Y < g.Y;
+    case East:
+      return d.X < g.X;
+    case West:
+      return d.X > g.X;
+    default:
+      return false;
+  }
+}
+
+bool FacesAwayFromPoint(const DancerRec& d, Point g) {
+  switch (d.Facing) {
+    case North:
+      return d.Y < g.Y;
+    case South:
+      return d.Y > g.Y;
+    case East:
+      return d.X > g.X;
+    case West:
+      return d.X < g.X;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+bool PointOnLeftHand(const DancerRec& d, Point p) {
+  switch (d.Facing) {
+    case North:
+      return p.X < d.X;
+    case South:
+      return p.X > d.X;
+    case East:
+      return p.Y < d.Y;
+    case West:
+      return p.Y > d.Y;
+    default:
+      return false;
+  }
+}
+
+bool PointOnRightHand(const DancerRec& d, Point p) {
+  switch (d.Facing) {
+    case North:
+      return p.X > d.X;
+    case South:
+      return p.X < d.X;
+    case East:
+      return p.Y > d.Y;
+    case West:
+      return p.Y < d.Y;
+    default:
+      return false;
+  }
+}
+
+namespace {
+
+bool Between(int lo, int v, int hi) { return (lo < v && v < hi) || (hi < v && v < lo); }
+
+// Every dancer of `who` passes the facing test against the group centres of S.
+bool EveryoneAgainstCentres(const Context& cx, DancerSet who, DancerSet S, const Formation& F,
+                            bool inward) {
+  PointTable T;
+  ComputeGroupCentres(cx, S, T, F);
+  for (int d = 1; d <= 8; ++d) {
+    if (!who.Has(d)) continue;
+    if (!(inward ? FacesTowardPoint(F[d], T[d]) : FacesAwayFromPoint(F[d], T[d]))) return false;
+  }
+  return true;
+}
+
+bool EveryoneAgainstGlobalCentres(const Context& cx, const Formation& F, bool inward) {
+  for (int d = 1; d <= 8; ++d) {
+    const bool ok = inward ? FacingIntoCentre(cx, d, F) : FacingOutOfCentre(cx, d, F);
+    if (!ok) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool IsFacingIn(const Context& cx, int a, DancerSet S, const Formation& F) {
+  PointTable T;
+  ComputeGroupCentres(cx, S, T, F);
+  return FacesTowardPoint(F[a], T[a]);
+}
+
+bool IsFacingOut(const Context& cx, int a, DancerSet S, const Formation& F) {
+  PointTable T;
+  ComputeGroupCentres(cx, S, T, F);
+  return FacesAwayFromPoint(F[a], T[a]);
+}
+
+bool FacingIntoCentre(const Context& cx, int a, const Formation& F) {
+  return FacesTowardPoint(F[a], cx.GroupCentres[a]);
+}
+
+bool FacingOutOfCentre(const Context& cx, int a, const Formation& F) {
+  return FacesAwayFromPoint(F[a], cx.GroupCentres[a]);
+}
+
+bool PivotOnLeft(const Context& cx, int a, const Formation& F) {
+  const PointTable& T = cx.Concepts.Couples ? cx.LineCentres : cx.PivotPoints;
+  return PointOnLeftHand(F[a], T[a]);
+}
+
+bool PivotOnRight(const Context& cx, int a, const Formation& F) {
+  const PointTable& T = cx.Concepts.Couples ? cx.LineCentres : cx.PivotPoints;
+  return PointOnRightHand(F[a], T[a]);
+}
+
+bool BetweenPivotAndLineCentre(int a, DancerSet S, const Formation& F) {
+  PointTable lines, pivots;
+  ComputeLineCentres(S, lines, F);
+  ComputePivotPoints(S, pivots, F);
+  if (FacesNorthSouth(F[a].Facing)) return Between(lines[a].X, F[a].X, pivots[a].X);
+  if (FacesEastWest(F[a].Facing)) return Between(lines[a].Y, F[a].Y, pivots[a].Y);
+  return false;
+}
+
+bool AllFacingIn(const Context& cx, const Formation& F) {
+  return EveryoneAgainstCentres(cx, AllDancers, cx.ActiveDancers, F, true);
+}
+
+bool AllFacingOut(const Context& cx, const Formation& F) {
+  return EveryoneAgainstCentres(cx, AllDancers, cx.ActiveDancers, F, false);
+}
+
+bool AllFacingIntoCentre(const Context& cx, const Formation& F) {
+  return EveryoneAgainstGlobalCentres(cx, F, true);
+}
+
+bool AllFacingOutOfCentre(const Context& cx, const Formation& F) {
+  return EveryoneAgainstGlobalCentres(cx, F, false);
+}
+
+bool ActiveAllFacingIn(const Context& cx, DancerSet S, const Formation& F) {
+  return EveryoneAgainstCentres(cx, S, S, F, true);
+}
+
+bool ActiveAllFacingOut(const Context& cx, DancerSet S, const Formation& F) {
+  return EveryoneAgainstCentres(cx, S, S, F, false);
+}
 
 }  // namespace velmora

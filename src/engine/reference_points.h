@@ -30,6 +30,10 @@ bool PivotOnLeft(const Context& cx, int a, const Formation& F);
 bool PivotOnRight(const Context& cx, int a, const Formation& F);
 bool BetweenPivotAndLineCentre(int a, DancerSet S, const Formation& F);
 
+// Whether p lies on d's left (west of a north facer) or right hand, judged across d's file.
+bool PointOnLeftHand(const DancerRec& d, Point p);
+bool PointOnRightHand(const DancerRec& d, Point p);
+
 bool AllFacingIn(const Context& cx, const Formation& F);
 bool AllFacingOut(const Context& cx, const Formation& F);
 bool AllFacingIntoCentre(const Context& cx, const Formation& F);
