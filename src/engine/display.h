@@ -18,6 +18,7 @@ struct Question {
   std::string Text;
   Buttons Choice = Buttons::YesNo;
   Icon Symbol = Icon::Question;
+  Answer Stops = Answer::No;  // the answer that asks the interpreter to stop (or undo)
 };
 
 class Display {
@@ -29,6 +30,9 @@ class Display {
   virtual Answer Ask(const Question&) { return Answer::Yes; }
   virtual void PlayCue(int /*n*/, bool /*async*/) {}
   virtual void Beep() {}
+  // After each executed statement: its text, the recognised code and the square it left.
+  virtual void StatementExecuted(std::string_view /*text*/, int16_t /*code*/,
+                                 const Formation& /*after*/) {}
   virtual ~Display() = default;
 };
 
