@@ -1,0 +1,136 @@
+#include "interp/card_lines.h"
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+
+namespace velmora {
+namespace {
+
+constexpr int MaxChunkStatements = 24;
+
+bool ValidRow(int row) { return row >= 1 && row <= CardRows; }
+
+// Refuses what is not all digits, and any value whose evening-up would overflow the count.
+std::optional<int32_t> BeatValue(std::string_view digits) {
+  constexpr int32_t Limit = std::numeric_limits<int32_t>::max() - 1;
+  if (digits.empty()) return std::nullopt;
+  int32_t value = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return std::nullopt;
+    int digit = c - '0';
+    if (value > (Limit - digit) / 10) return std::nullopt;
+    value = value * 10 + digit;
+  }
+  return value;
+}
+
+}  // namespace
+
+StatementRowRange StatementRows(const CardText& card, int from) {
+  if (!ValidRow(from)) return StatementRowRange(1, 1);
+  int last = from;
+  while (last < CardRows && !Contains(card[last], ";")) ++last;
+  return StatementRowRange(from, last + 1);
+}
+
+StatementRowRange CurrentStatementRows(const Context& cx) {
+  return StatementRows(cx.Interp.Card, cx.Interp.CurrentLine);
+}
+
+StatementRowRange StatementRowsFromTop(const Context& cx) {
+  return StatementRows(cx.Interp.Card, 1);
+}
+
+void PrepareCardLine(CardText& card, std::string_view text) {
+  card[1] = text;
+  card[1] += " ; ";
+  for (int row = 2; row <= CardRows; ++row) card[row] = " ";
+}
+
+void NormaliseLine(CardLine& line, bool& commentOpen) {
+  std::string out;
+  bool started = false;
+  for (char c : line.View()) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (c != ' ') started = true;
+    if (c == '{') commentOpen = true;
+    if (started && !commentOpen) out += c;
+    if (c == '}') commentOpen = false;
+  }
+  line = out;
+}
+
+void NormaliseCard(CardText& card, bool& commentOpen) {
+  for (int row = 1; row <= CardRows; ++row) NormaliseLine(card[row], commentOpen);
+}
+
+void TakeNextChunk(Context& cx) {
+  Interpreter& in = cx.Interp;
+  in.StagingCard = CardText{};
+  in.ChunkPending = false;
+  int i = 1;
+  int j = 1;
+  while (in.Card[i].Empty() && i < CardRows) ++i;
+  if (in.Card[i].Empty()) return;
+  in.ChunkPending = true;
+  while (j <= MaxChunkStatements && i <= CardRows && !in.Card[i].Empty()) {
+    CardLine& row = in.Card[i];
+    std::string_view text = row.View();
+    size_t p = Pos(";", text);
+    if (p > 0 && p < text.size()) {
+      in.StagingCard[j] += Copy(text, 1, p);
+      row = std::string(After(text, p));
+      ++j;
+    } else if (p == 0) {
+      size_t k = text.find_first_not_of(' ');
+      if (k != std::string_view::npos) {
+        // A row without ";" continues into the next one.
+        in.StagingCard[j] += text.substr(k);
+        in.StagingCard[j] += ' ';
+        ++i;
+      }
+      row.Clear();
+    } else {
+      in.StagingCard[j] += text;
+      row.Clear();
+      ++j;
+      ++i;
+    }
+  }
+}
+
+bool HasPendingStatement(const Context& cx) {
+  for (int row = cx.Interp.CurrentLine; row <= CardRows; ++row) {
+    std::string_view t = Trim(cx.Interp.Card[row]);
+    if (!t.empty() && t != ";" && t != ";;") return true;
+  }
+  return false;
+}
+
+void ConsumeStatement(Context& cx) {
+  StatementRowRange rows = CurrentStatementRows(cx);
+  if (rows.empty()) return;
+  for (int row : rows) cx.Interp.Card[row].Clear();
+  cx.Interp.CurrentLine = static_cast<uint8_t>(rows.back());
+}
+
+bool ApplyBeatTag(Context& cx, std::string_view line) {
+  size_t tag = Pos("<BEAT=", line);
+  if (tag == 0) return false;
+  // Collection starts just after "=" and stops before ">" or before the row's last character.
+  size_t first = tag + 6;
+  std::string_view digits;
+  if (first <= line.size()) {
+    size_t last = first;
+    while (last + 1 < line.size() && line[last] != '>') ++last;
+    digits = Copy(line, first, last - first + 1);
+  }
+  int32_t& beats = cx.Session.BeatCount;
+  if (std::optional<int32_t> value = BeatValue(digits)) beats = *value;
+  if (beats % 2 != 0 && beats < std::numeric_limits<int32_t>::max()) ++beats;
+  return true;
+}
+
+}  // namespace velmora
