@@ -66,8 +66,10 @@ void ComputePivotPoints(DancerSet S, PointTable& T, const Formation& F) {
         }
         break;
       case 6:
+        // Only the still unpaired ends of the line take a partner: an end that has just paired
+        // would otherwise hand its neighbour on to the next dancer along.
         for (int l = 1; l <= 8; ++l) {
-          if (!(NoActiveLeft(l, W, F) || (W.Has(l) && NoActiveRight(l, W, F)))) continue;
+          if (!W.Has(l) || !(NoActiveLeft(l, W, F) || NoActiveRight(l, W, F))) continue;
           for (int m = 1; m <= 8; ++m) {
             if (m == l || !W.Has(m) || !AbreastAtTwo(F, m, l)) continue;
             Pair(T, F, m, l);
