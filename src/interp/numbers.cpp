@@ -1,0 +1,107 @@
+#include "interp/numbers.h"
+
+#include <array>
+
+#include "interp/card_lines.h"
+
+namespace velmora {
+namespace {
+
+constexpr int16_t CircleByCode = 225;
+
+// A text that sets the amount outright unless the row also holds one of Unless.
+struct WholeRule {
+  std::string_view Text;
+  int16_t Value;
+  std::array<std::string_view, 2> Unless{};
+};
+
+// A fraction scales the amount found so far: n := 4n + Quarters.
+struct FractionRule {
+  std::string_view Text;
+  int16_t Quarters;
+};
+
+constexpr int LastPlainNumber = 64;
+
+// Digits that touch a "/" belong to a fraction, not to the whole part.
+constexpr WholeRule LoneDigits[] = {
+    {"1", 1, {"1/"}},       {"2", 2, {"2/", "/2"}}, {"3", 3, {"3/", "/3"}},
+    {"4", 4, {"/4", "4/"}}, {"5", 5, {"/5"}},
+};
+
+// The whole part of a mixed number is only seen between blanks.
+constexpr WholeRule BlankedDigits[] = {{" 1 ", 1}, {" 2 ", 2}, {" 3 ", 3}, {" 4 ", 4}};
+
+// Thirds and fifths are rounded onto the quarter scale.
+constexpr FractionRule Fractions[] = {
+    {"1/3", 1}, {"1/4", 1}, {"1/5", 1}, {"1/2", 2}, {"2/3", 2},
+    {"2/5", 2}, {"3/4", 3}, {"3/5", 3}, {"4/5", 4},
+};
+
+bool Applies(const WholeRule& rule, std::string_view line) {
+  if (!Contains(line, rule.Text)) return false;
+  for (std::string_view unless : rule.Unless)
+    if (Contains(line, unless)) return false;
+  return true;
+}
+
+int16_t ApplyNumberRules(std::string_view line, int16_t n, bool& wholeNumber) {
+  wholeNumber = !Contains(line, "/");
+  for (const WholeRule& rule : LoneDigits)
+    if (Applies(rule, line)) n = rule.Value;
+  // "6".."9", then "10".."64": a larger number is tested after its own digits and wins.
+  for (int k = 6; k <= LastPlainNumber; ++k) {
+    const char digits[2] = {static_cast<char>('0' + (k < 10 ? k : k / 10)),
+                            static_cast<char>('0' + k % 10)};
+    std::string_view text = k < 10 ? std::string_view(digits, 1) : std::string_view(digits, 2);
+    if (Contains(line, text)) n = static_cast<int16_t>(k);
+  }
+  for (const WholeRule& rule : BlankedDigits)
+    if (Applies(rule, line)) n = rule.Value;
+  for (const FractionRule& rule : Fractions)
+    if (Contains(line, rule.Text)) n = static_cast<int16_t>(4 * n + rule.Quarters);
+  return n;
+}
+
+bool IsAmountAlone(std::string_view text) {
+  bool digit = false;
+  for (char c : text) {
+    if (c >= '0' && c <= '9')
+      digit = true;
+    else if (c != '/' && c != '-' && c != ' ' && c != ';')
+      return false;
+  }
+  return digit;
+}
+
+}  // namespace
+
+int16_t ParseNumber(Context& cx) {
+  int16_t n = 0;
+  for (int row : StatementRowsFromTop(cx))
+    n = ApplyNumberRules(cx.Interp.Card[row], n, cx.Interp.WholeNumber);
+  return n;
+}
+
+int16_t ParseNumberText(Context& cx, std::string_view text) {
+  return ApplyNumberRules(text, 0, cx.Interp.WholeNumber);
+}
+
+CircleAmounts ParseCircleBy(Context& cx, std::string_view text, int16_t code) {
+  if (code != CircleByCode) return {};
+  size_t p = Pos("AND", text);
+  std::string_view firstPart = p > 0 ? text.substr(0, p - 1) : std::string_view{};
+  // Without "AND" the amount is read from the third character on.
+  std::string_view secondPart = After(text, p + 2);
+  CircleAmounts amounts;
+  amounts.First = ParseNumberText(cx, firstPart);
+  if (p == 0 || IsAmountAlone(secondPart)) amounts.Second = ParseNumberText(cx, secondPart);
+  if (amounts.First == 0 && amounts.Second != 0) {
+    amounts.First = amounts.Second;
+    amounts.Second = 0;
+  }
+  return amounts;
+}
+
+}  // namespace velmora
