@@ -1,0 +1,805 @@
+#include "engine/movement.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+#include "engine/formation_analysis.h"
+#include "engine/recognisers.h"
+#include "engine/reference_points.h"
+#include "engine/spacing.h"
+#include "engine/square_state.h"
+
+namespace velmora {
+namespace {
+
+// How far p lies across d's facing: positive on its right, negative on its left, 0 level.
+int Across(const DancerRec& d, Point p) {
+  const Point r = RightHand(d.Facing);
+  return (p.X - d.X) * r.X + (p.Y - d.Y) * r.Y;
+}
+
+// A point level with a dancer (straight ahead or behind) counts as on the right for N and E
+// facers and on the left for S and W facers.
+bool TowardRight(const DancerRec& d, Point p) {
+  const int a = Across(d, p);
+  return a > 0 || (a == 0 && (d.Facing == North || d.Facing == East));
+}
+
+int16_t TurnToward(const DancerRec& d, Point p) {
+  return TowardRight(d, p) ? TurnToRight : TurnToLeft;
+}
+int16_t TurnAway(const DancerRec& d, Point p) {
+  return TowardRight(d, p) ? TurnToLeft : TurnToRight;
+}
+
+int16_t MaxCount(const StepArray& counts) {
+  int16_t m = 0;
+  for (int d = 1; d <= 8; ++d) m = std::max(m, counts[d]);
+  return m;
+}
+
+struct Tick {
+  int16_t Ahead = 0;
+  int16_t Right = 0;
+};
+
+bool StepTick(int16_t kind, Tick& t) {
+  switch (kind) {
+    case StepAhead:
+      t = {1, 0};
+      return true;
+    case StepAback:
+      t = {-1, 0};
+      return true;
+    case StepToLeft:
+      t = {0, -1};
+      return true;
+    case StepToRight:
+      t = {0, 1};
+      return true;
+    case AheadTwoLeft:
+      t = {1, -2};
+      return true;
+    case AheadTwoRight:
+      t = {1, 2};
+      return true;
+    case AheadFourLeft:
+      t = {1, -4};
+      return true;
+    case AheadFourRight:
+      t = {1, 4};
+      return true;
+    case AheadOneLeft:
+      t = {1, -1};
+      return true;
+    case AheadOneRight:
+      t = {1, 1};
+      return true;
+    default:
+      return false;
+  }
+}
+
+void Move(DancerRec& d, Tick t) {
+  const Point ahead = FacingVector(d.Facing), right = RightHand(d.Facing);
+  d.X = static_cast<int16_t>(d.X + t.Ahead * ahead.X + t.Right * right.X);
+  d.Y = static_cast<int16_t>(d.Y + t.Ahead * ahead.Y + t.Right * right.Y);
+}
+
+void RunGlobalSteps(Context& cx) { AnimateSteps(cx, cx.Steps.StepKind, cx.Steps.StepCount); }
+void RunGlobalTurns(Context& cx) { AnimateTurns(cx, cx.Steps.StepKind, cx.Steps.StepCount); }
+
+void StepMembers(Context& cx, DancerSet S, int16_t n, int16_t kind) {
+  for (int d = 1; d <= 8; ++d) {
+    if (!S.Has(d)) continue;
+    cx.Steps.StepKind[d] = kind;
+    cx.Steps.StepCount[d] = n == 0 ? int16_t{2} : n;
+    cx.CurrentFormation[d].TurnMark = 'N';
+  }
+  RunGlobalSteps(cx);
+}
+
+void QuarterInPlace(Context& cx, DancerSet S, int16_t turn) {
+  for (int d = 1; d <= 8; ++d) {
+    cx.Steps.StepKind[d] = turn;
+    if (S.Has(d)) cx.Steps.StepCount[d] = 1;
+  }
+  RunGlobalTurns(cx);
+}
+
+// The centre line is on a member's right when the origin's projection on its file is.
+void Sidestep(Context& cx, DancerSet S, int16_t n, bool outward) {
+  StepArray kinds{}, counts{};
+  for (int d = 1; d <= 8; ++d) {
+    if (!S.Has(d)) continue;
+    const DancerRec& m = cx.CurrentFormation[d];
+    if (FileCoord(m) != 0) counts[d] = n == 0 ? int16_t{2} : n;
+    const int centre = Across(m, Point{});
+    if (outward)
+      kinds[d] = centre >= 0 ? StepToLeft : StepToRight;
+    else
+      kinds[d] = centre > 0 ? StepToRight : StepToLeft;
+  }
+  AnimateSteps(cx, kinds, counts);
+}
+
+enum class Turn { Right, Left };
+
+void Rotate(Context& cx, DancerSet S, const PointTable& Pts, Turn turn, bool aboutPoints) {
+  FrameGuard frame(cx);
+  for (int d = 1; d <= 8; ++d) {
+    if (!S.Has(d)) continue;
+    DancerRec& m = cx.CurrentFormation[d];
+    const Point p = aboutPoints ? Pts[d] : Point{};
+    const int dx = m.X - p.X, dy = m.Y - p.Y;
+    if (turn == Turn::Right) {
+      m.X = static_cast<int16_t>(p.X - dy);
+      m.Y = static_cast<int16_t>(p.Y + dx);
+      m.Facing = TurnRight(m.Facing);
+      m.TurnMark = 'R';
+    } else {
+      m.X = static_cast<int16_t>(p.X + dy);
+      m.Y = static_cast<int16_t>(p.Y - dx);
+      m.Facing = TurnLeft(m.Facing);
+      m.TurnMark = 'L';
+    }
+  }
+}
+
+void TurnMembers(Context& cx, DancerSet S, const PointTable& Pts, bool toward) {
+  for (int d = 1; d <= 8; ++d) {
+    if (!S.Has(d)) continue;
+    const DancerRec& m = cx.CurrentFormation[d];
+    cx.Steps.StepKind[d] = toward ? TurnToward(m, Pts[d]) : TurnAway(m, Pts[d]);
+    cx.Steps.StepCount[d] = 1;
+  }
+  RunGlobalTurns(cx);
+}
+
+// The origin's projection on the dancer's own line.
+Point OnOwnLine(const DancerRec& d) {
+  return FacesEastWest(d.Facing) ? Point{d.X, 0} : Point{0, d.Y};
+}
+
+void ProjectShortLines(Context& cx) {
+  for (int d = 1; d <= 8; ++d)
+    if (LineCount(d, cx.CurrentFormation) < 4)
+      cx.LineCentres[d] = OnOwnLine(cx.CurrentFormation[d]);
+}
+
+void RowsToFour(Context& cx) {
+  FrameGuard frame(cx);
+  for (int d = 1; d <= 8; ++d) {
+    DancerRec& m = cx.CurrentFormation[d];
+    SetRowCoord(m, Scaled(RowCoord(m), 4));
+  }
+}
+
+int16_t FileDistance(const DancerRec& d, Point c, char facing) {
+  return static_cast<int16_t>(std::abs(FacesEastWest(facing) ? d.Y - c.Y : d.X - c.X));
+}
+
+// The first step of a couple wheel: in each couple (same pivot point and line centre) the
+// dancer nearer the line centre takes nearKind and the farther one farKind, one tick each.
+void CoupleSteps(Context& cx, DancerSet S, int16_t nearKind, int16_t farKind) {
+  const Formation& F = cx.CurrentFormation;
+  for (int a = 1; a <= 8; ++a) {
+    for (int c = 1; c <= 8; ++c) {
+      if (a == c || !S.Has(a) || !S.Has(c)) continue;
+      if (!(cx.PivotPoints[a] == cx.PivotPoints[c]) || !(cx.LineCentres[a] == cx.LineCentres[c]))
+        continue;
+      const Point lc = cx.LineCentres[a];
+      const int16_t da = FileDistance(F[a], lc, F[a].Facing);
+      const int16_t dc = FileDistance(F[c], lc, F[a].Facing);
+      if (da == dc) continue;
+      cx.Steps.StepKind[a] = da < dc ? nearKind : farKind;
+      cx.Steps.StepKind[c] = da < dc ? farKind : nearKind;
+      cx.Steps.StepCount[a] = 1;
+      cx.Steps.StepCount[c] = 1;
+    }
+  }
+}
+
+// The second half of a wheel repeats the first step program in the new facings.
+void SecondWheelStep(Context& cx, StepProgram kept) {
+  const Formation before = cx.CurrentFormation;
+  AnimateSteps(cx, kept.StepKind, kept.StepCount);
+  for (int d = 1; d <= 8; ++d) cx.CurrentFormation[d].TurnMark = before[d].TurnMark;
+}
+
+void NormaliseColumns(Context& cx) {
+  if (AllInColumnsOfFour(cx.CurrentFormation)) NormaliseFormation(cx);
+}
+
+void ClearWheelState(Context& cx) {
+  cx.Steps.StepCount = {};
+  cx.FaceMarks = {};
+}
+
+void AdjustThar(Context& cx) {
+  if (IsThar(cx.CurrentFormation)) AdjustToThar(cx);
+}
+
+void CouplesWheel(Context& cx, DancerSet S, bool in) {
+  AdjustThar(cx);
+  ClearWheelState(cx);
+  if (!in) AdjustThar(cx);
+  ComputePivotPoints(S, cx.PivotPoints, cx.CurrentFormation);
+  ComputeLineCentres(in ? S : AllDancers, cx.LineCentres, cx.CurrentFormation);
+  if (CentreLineOnAxis(cx.CurrentFormation)) RowsToFour(cx);
+  if (!in) ProjectShortLines(cx);
+  if (in)
+    CoupleSteps(cx, S, StepAback, StepAhead);
+  else
+    CoupleSteps(cx, S, StepAhead, StepAback);
+  const StepProgram kept = cx.Steps;
+  RunGlobalSteps(cx);
+  TurnMembers(cx, S, cx.LineCentres, in);
+  SecondWheelStep(cx, kept);
+  NormaliseColumns(cx);
+}
+
+struct RingMove {
+  Point From;
+  Point To;
+  char WhenFacing;  // 0: the facing does not change
+  char Then;
+  char Otherwise;
+};
+
+constexpr RingMove ClockwiseRing[8] = {
+    {{-2, 1}, {-2, -1}, 0, 0, 0}, {{-2, -1}, {-1, -2}, East, South, North},
+    {{-1, -2}, {1, -2}, 0, 0, 0}, {{1, -2}, {2, -1}, North, East, West},
+    {{2, -1}, {2, 1}, 0, 0, 0},   {{2, 1}, {1, 2}, East, South, North},
+    {{1, 2}, {-1, 2}, 0, 0, 0},   {{-1, 2}, {-2, 1}, South, West, East},
+};
+
+constexpr RingMove CounterclockwiseRing[8] = {
+    {{-2, 1}, {-1, 2}, East, North, South},  {{-2, -1}, {-2, 1}, 0, 0, 0},
+    {{-1, -2}, {-2, -1}, North, West, East}, {{1, -2}, {-1, -2}, 0, 0, 0},
+    {{2, -1}, {1, -2}, West, South, North},  {{2, 1}, {2, -1}, 0, 0, 0},
+    {{1, 2}, {2, 1}, North, West, East},     {{-1, 2}, {1, 2}, 0, 0, 0},
+};
+
+void RingStep(Context& cx, const RingMove (&ring)[8]) {
+  FrameGuard frame(cx);
+  for (int d = 1; d <= 8; ++d) {
+    DancerRec& m = cx.CurrentFormation[d];
+    for (const RingMove& r : ring) {
+      if (m.X != r.From.X || m.Y != r.From.Y) continue;
+      m.X = r.To.X;
+      m.Y = r.To.Y;
+      if (r.WhenFacing != 0) m.Facing = m.Facing == r.WhenFacing ? r.Then : r.Otherwise;
+      break;
+    }
+  }
+}
+
+void PhantomTwoUnitTick(DancerRec& m) {
+  switch (m.Facing) {
+    case North:
+      if (m.Y >= -2) {
+        m.Y = static_cast<int16_t>(m.Y - 2);
+      } else {
+        m.Facing = South;
+        m.X = static_cast<int16_t>(-m.X);
+      }
+      break;
+    case South:
+      if (m.Y <= 2) {
+        m.Y = static_cast<int16_t>(m.Y + 2);
+      } else {
+        m.Facing = North;
+        m.X = static_cast<int16_t>(-m.X);
+      }
+      break;
+    case East:
+      if (m.X <= 2) {
+        m.X = static_cast<int16_t>(m.X + 2);
+      } else {
+        m.Facing = West;
+        m.Y = static_cast<int16_t>(-m.Y);
+      }
+      break;
+    case West:
+      if (m.X >= -2) {
+        m.X = static_cast<int16_t>(m.X - 2);
+      } else {
+        m.Facing = East;
+        m.Y = static_cast<int16_t>(-m.Y);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+// A leader past the end of its column turns toward the other column and waits on the spot
+// in the middle of its own end.
+void PhantomOneUnitTick(DancerRec& m) {
+  switch (m.Facing) {
+    case North:
+      if (m.Y >= -2) {
+        m.Y = static_cast<int16_t>(m.Y - 1);
+      } else {
+        m.Facing = m.X > 0 ? West : East;
+        m.X = 0, m.Y = -5;
+      }
+      break;
+    case South:
+      if (m.Y <= 2) {
+        m.Y = static_cast<int16_t>(m.Y + 1);
+      } else {
+        m.Facing = m.X > 0 ? West : East;
+        m.X = 0, m.Y = 5;
+      }
+      break;
+    case East:
+      if (m.X <= 2) {
+        m.X = static_cast<int16_t>(m.X + 1);
+      } else {
+        m.Facing = m.Y > 0 ? North : South;
+        m.X = 5, m.Y = 0;
+      }
+      break;
+    case West:
+      if (m.X >= -2) {
+        m.X = static_cast<int16_t>(m.X - 1);
+      } else {
+        m.Facing = m.Y > 0 ? North : South;
+        m.X = -5, m.Y = 0;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+// The kind and count that carry d in a straight line to p; false when p is off its axes.
+bool StraightTo(const DancerRec& d, Point p, int16_t& kind, int16_t& count) {
+  const Point ahead = FacingVector(d.Facing);
+  const int along = (p.X - d.X) * ahead.X + (p.Y - d.Y) * ahead.Y;
+  const int across = Across(d, p);
+  if ((along != 0) == (across != 0)) return false;
+  if (along != 0) {
+    kind = along > 0 ? StepAhead : StepAback;
+    count = static_cast<int16_t>(std::abs(along));
+  } else {
+    kind = across > 0 ? StepToRight : StepToLeft;
+    count = static_cast<int16_t>(std::abs(across));
+  }
+  return true;
+}
+
+}  // namespace
+
+void AnimateSteps(Context& cx, StepArray& kinds, StepArray& counts) {
+  const int16_t ticks = MaxCount(counts);
+  for (int t = 0; t < ticks; ++t) {
+    EraseSquare(cx);
+    for (int d = 1; d <= 8; ++d) {
+      Tick tick;
+      if (counts[d] <= 0 || !StepTick(kinds[d], tick)) continue;
+      --counts[d];
+      Move(cx.CurrentFormation[d], tick);
+    }
+    DrawSquare(cx);
+  }
+}
+
+void AnimateTurns(Context& cx, StepArray& kinds, StepArray& counts) {
+  const int16_t ticks = MaxCount(counts);
+  for (int t = 0; t < ticks; ++t) {
+    EraseSquare(cx);
+    for (int d = 1; d <= 8; ++d) {
+      if (counts[d] <= 0 || (kinds[d] != TurnToLeft && kinds[d] != TurnToRight)) continue;
+      --counts[d];
+      DancerRec& m = cx.CurrentFormation[d];
+      const bool left = kinds[d] == TurnToLeft;
+      m.Facing = left ? TurnLeft(m.Facing) : TurnRight(m.Facing);
+      m.TurnMark = left ? 'L' : 'R';
+    }
+    DrawSquare(cx);
+  }
+}
+
+void StepForward(Context& cx, DancerSet S, int16_t n) { StepMembers(cx, S, n, StepAhead); }
+void StepBack(Context& cx, DancerSet S, int16_t n) { StepMembers(cx, S, n, StepAback); }
+void StepLeft(Context& cx, DancerSet S, int16_t n) { StepMembers(cx, S, n, StepToLeft); }
+void StepRight(Context& cx, DancerSet S, int16_t n) { StepMembers(cx, S, n, StepToRight); }
+
+void RollTurn(Context& cx, DancerSet S, int16_t n) {
+  for (int d = 1; d <= 8; ++d) {
+    const char mark = cx.CurrentFormation[d].TurnMark;
+    if (!S.Has(d) || (mark != 'L' && mark != 'R')) continue;
+    cx.Steps.StepKind[d] = mark == 'L' ? TurnToLeft : TurnToRight;
+    cx.Steps.StepCount[d] = n;
+  }
+  for (int d = 1; d <= 8; ++d) cx.CurrentFormation[d].TurnMark = 'N';
+  RunGlobalTurns(cx);
+}
+
+void RollQuarter(Context& cx, DancerSet S, int16_t n) {
+  RollTurn(cx, S, n);
+  const Formation& F = cx.CurrentFormation;
+  if (MaxAbsX(F) != MaxAbsY(F) && AllInColumnsOfFour(F)) NormaliseFormation(cx);
+}
+
+void QuarterLeftInPlace(Context& cx, DancerSet S) {
+  if (cx.Concepts.Couples)
+    RotateLeftAbout(cx, S, cx.PivotPoints);
+  else
+    QuarterInPlace(cx, S, TurnToLeft);
+}
+
+void QuarterRightInPlace(Context& cx, DancerSet S) {
+  if (cx.Concepts.Couples)
+    RotateRightAbout(cx, S, cx.PivotPoints);
+  else
+    QuarterInPlace(cx, S, TurnToRight);
+}
+
+void SidestepOutward(Context& cx, DancerSet S, int16_t n) { Sidestep(cx, S, n, true); }
+void SidestepInward(Context& cx, DancerSet S, int16_t n) { Sidestep(cx, S, n, false); }
+
+void SlideTowardPivot(Context& cx, DancerSet S, int16_t n) {
+  ComputePivotPoints(S, cx.PivotPoints, cx.CurrentFormation);
+  for (int d = 1; d <= 8; ++d) {
+    cx.Steps.StepCount[d] = S.Has(d) ? n : int16_t{0};
+    if (!S.Has(d)) continue;
+    cx.Steps.StepKind[d] =
+        Across(cx.CurrentFormation[d], cx.PivotPoints[d]) > 0 ? StepToRight : StepToLeft;
+  }
+  RunGlobalSteps(cx);
+}
+
+void CloseUpPairs(Context& cx, DancerSet S) {
+  cx.Steps = StepProgram{};
+  const Formation& F = cx.CurrentFormation;
+  ComputePivotPoints(S, cx.PivotPoints, F);
+  for (int i = 1; i <= 8; ++i) {
+    if (!S.Has(i)) continue;
+    int16_t count = 2;
+    if (!cx.Session.PhantomOn && ActiveLineCount(i, S, F) == 2) {
+      for (int j = 1; j <= 8; ++j) {
+        if (j == i || !S.Has(j) || !SameAxis(F[i].Facing, F[j].Facing)) continue;
+        if (RowCoord(F[i]) == (FacesEastWest(F[i].Facing) ? F[j].X : F[j].Y))
+          count = static_cast<int16_t>(Distance(i, j, F));
+      }
+    }
+    cx.Steps.StepCount[i] = count;
+    cx.Steps.StepKind[i] = TowardRight(F[i], cx.PivotPoints[i]) ? StepToRight : StepToLeft;
+  }
+  RunGlobalSteps(cx);
+  ClearTurnMarks(cx);
+}
+
+void RotateRightAbout(Context& cx, DancerSet S, const PointTable& Pts) {
+  if (cx.Concepts.TripleBox) cx.Concepts.Split = true;
+  Rotate(cx, S, Pts, Turn::Right, cx.Concepts.Split);
+}
+
+void RotateLeftAbout(Context& cx, DancerSet S, const PointTable& Pts) {
+  Rotate(cx, S, Pts, Turn::Left, cx.Concepts.Split);
+}
+
+void RotateLeftAboutPoints(Context& cx, DancerSet S, const PointTable& Pts) {
+  Rotate(cx, S, Pts, Turn::Left, true);
+}
+
+void RotateRightAboutPivots(Context& cx, DancerSet S) {
+  cx.Concepts.Split = true;
+  RotateRightAbout(cx, S, cx.PivotPoints);
+}
+
+void RevolveAboutPoints(Context& cx, DancerSet S, const PointTable& Pts, int16_t n) {
+  const PointTable points = Pts;
+  DancerSet left{}, right{};
+  for (int d = 1; d <= 8; ++d) {
+    if (!S.Has(d)) continue;
+    if (Across(cx.CurrentFormation[d], points[d]) < 0)
+      left.Add(d);
+    else
+      right.Add(d);
+  }
+  const bool split = cx.Concepts.Split;
+  for (int i = 0; i < n; ++i) {
+    cx.Concepts.Split = true;
+    RotateLeftAbout(cx, left, points);
+    RotateRightAbout(cx, right, points);
+  }
+  cx.Concepts.Split = split;
+}
+
+void TurnTowardPoints(Context& cx, DancerSet S, const PointTable& Pts) {
+  if (cx.Concepts.Couples) {
+    CouplesWheelIn(cx, S);
+    return;
+  }
+  const PointTable points = Pts;
+  if (cx.Concepts.AllFourCouples) CloseToOne(cx, S);
+  TurnMembers(cx, S, points, true);
+  if (cx.Concepts.AllFourCouples) StepBack(cx, S, 2);
+  if (MixedLinesAndColumns(cx.CurrentFormation) && !cx.SuppressTidy) TidyMixedFormation(cx);
+}
+
+void TurnAwayFromPoints(Context& cx, DancerSet S, const PointTable& Pts) {
+  if (cx.Concepts.Couples) {
+    CouplesWheelOut(cx, S);
+    return;
+  }
+  const PointTable points = Pts;
+  if (cx.Concepts.AllFourCouples) CloseToOne(cx, S);
+  TurnMembers(cx, S, points, false);
+  if (cx.Concepts.AllFourCouples) StepForward(cx, S, 2);
+  if (MixedLinesAndColumns(cx.CurrentFormation)) TidyMixedFormation(cx);
+}
+
+void MarkAndTurnTowardPivots(Context& cx, DancerSet S) {
+  for (int d = 1; d <= 8; ++d) cx.FaceMarks[d] = S.Has(d) ? 1 : 0;
+  TurnTowardPoints(cx, S, cx.PivotPoints);
+}
+
+void CouplesWheelIn(Context& cx, DancerSet S) { CouplesWheel(cx, S, true); }
+void CouplesWheelOut(Context& cx, DancerSet S) { CouplesWheel(cx, S, false); }
+
+void CouplesWheelToLines(Context& cx, DancerSet S) {
+  AdjustThar(cx);
+  ClearWheelState(cx);
+  AdjustThar(cx);
+  if (AllInLinesOfFour(cx.CurrentFormation) && !IsThar(cx.CurrentFormation)) CloseToOne(cx, S);
+  if (CentreLineOnAxis(cx.CurrentFormation))
+    RowsToFour(cx);
+  else
+    SpreadToTwo(cx, S);
+  ComputeLineCentres(S, cx.LineCentres, cx.CurrentFormation);
+  ComputePivotPoints(S, cx.PivotPoints, cx.CurrentFormation);
+  if (cx.Concepts.Concentric) cx.LineCentres = OriginPoints;
+  ProjectShortLines(cx);
+  CoupleSteps(cx, S, StepAback, StepAhead);
+  const StepProgram kept = cx.Steps;
+  RunGlobalSteps(cx);
+  TurnTowardPoints(cx, S, cx.LineCentres);
+  SecondWheelStep(cx, kept);
+  NormaliseColumns(cx);
+}
+
+void RingStepClockwise(Context& cx) { RingStep(cx, ClockwiseRing); }
+void RingStepCounterclockwise(Context& cx) { RingStep(cx, CounterclockwiseRing); }
+
+void RingOrPivotRevolve(Context& cx, DancerSet S, PointTable& Pts, int16_t n) {
+  SpreadToTwo(cx, cx.ActiveDancers);
+  AdjustThar(cx);
+  if (IsMiniWaveSquare(cx.CurrentFormation)) {
+    int m = 1;
+    while (m < 8 && !S.Has(m)) ++m;
+    const bool step = cx.Concepts.Mirror ? HasRightNeighbour(m, cx.CurrentFormation)
+                                         : HasLeftNeighbour(m, cx.CurrentFormation);
+    if (step) RingStepCounterclockwise(cx);
+  }
+  const Formation& F = cx.CurrentFormation;
+  ComputePivotPoints(S, Pts, F);
+  DancerSet left = S, right{};
+  for (int r = 1; r <= 8; ++r) {
+    if (!S.Has(r) || !HasLeftNeighbour(r, F) || !HasRightNeighbour(r, F)) continue;
+    if (Across(F[r], Pts[r]) <= 0) continue;
+    for (int s = 1; s <= 8; ++s) {
+      if (s == r || !S.Has(s) || !SameAxis(F[r].Facing, F[s].Facing) || !(Pts[r] == Pts[s]))
+        continue;
+      left.Remove(r);
+      left.Remove(s);
+      right.Add(r);
+      right.Add(s);
+    }
+  }
+  cx.Concepts.Split = true;
+  for (int i = 0; i < n; ++i) {
+    RotateRightAbout(cx, right, Pts);
+    RotateLeftAbout(cx, left, Pts);
+  }
+  if (LooksLikeSquaredSet(cx.CurrentFormation)) SquareUp(cx);
+}
+
+void CouplesRollQuarter(Context& cx, DancerSet S, int16_t n) {
+  const Formation& F = cx.CurrentFormation;
+  ComputePivotPoints(S, cx.PivotPoints, F);
+  PointTable snapped;
+  ComputeLineCentres(S, snapped, F);
+  for (int d = 1; d <= 8; ++d)
+    if (S.Has(d)) snapped[d] = {Scaled(snapped[d].X, 2), Scaled(snapped[d].Y, 2)};
+
+  cx.Steps.StepCount = {};
+  const Formation marks = F;
+  for (int d = 1; d <= 8; ++d) {
+    if (!S.Has(d)) continue;
+    const DancerRec& m = F[d];
+    const int a = Across(m, cx.PivotPoints[d]);
+    const bool leftOfPivot = a > 0 || (a == 0 && (m.Facing == South || m.Facing == West));
+    cx.Steps.StepKind[d] = leftOfPivot == (m.TurnMark != 'R') ? StepAback : StepAhead;
+    cx.Steps.StepCount[d] = 1;
+  }
+  const StepArray kinds = cx.Steps.StepKind;
+  RunGlobalSteps(cx);
+  auto restoreMarks = [&] {
+    for (int d = 1; d <= 8; ++d) cx.CurrentFormation[d].TurnMark = marks[d].TurnMark;
+  };
+  restoreMarks();
+
+  cx.Concepts.Couples = false;
+  RollTurn(cx, S, n);
+  cx.Steps.StepKind = kinds;
+  for (int d = 1; d <= 8; ++d)
+    if (S.Has(d)) cx.Steps.StepCount[d] = 1;
+  RunGlobalSteps(cx);
+
+  PointTable groups;
+  ComputeGroupCentres(cx, S, groups, cx.CurrentFormation);
+  if (SetSize(S) > 3) {
+    FrameGuard frame(cx);
+    for (int d = 1; d <= 8; ++d) {
+      if (!S.Has(d)) continue;
+      DancerRec& m = cx.CurrentFormation[d];
+      if (m.X != groups[d].X) m.X = static_cast<int16_t>(Sign(m.X - groups[d].X) + snapped[d].X);
+      if (m.Y != groups[d].Y) m.Y = static_cast<int16_t>(Sign(m.Y - groups[d].Y) + snapped[d].Y);
+    }
+  }
+  restoreMarks();
+  cx.Concepts.Couples = true;
+}
+
+void PassByPivots(Context& cx, DancerSet S, const PointTable& Pts) {
+  const Formation start = cx.CurrentFormation;
+  if (LooksLikeSquaredSet(start)) {
+    StepForward(cx, S, 1);
+  } else if (!DiagonalQuadrants(start) && AllInLinesOfFour(start)) {
+    CloseToOne(cx, cx.ActiveDancers);
+    SpreadToTwo(cx, cx.ActiveDancers);
+  } else if (AllInColumnsOfFour(start)) {
+    FrameGuard frame(cx);
+    for (int d = 1; d <= 8; ++d) {
+      DancerRec& m = cx.CurrentFormation[d];
+      SetRowCoord(m, static_cast<int16_t>(2 * RowCoord(m)));
+    }
+  }
+  PointTable points = Pts;
+  ComputePivotPoints(S, points, cx.CurrentFormation);
+  DancerSet pivotLeft{}, pivotRight{};
+  for (int d = 1; d <= 8; ++d) {
+    if (!S.Has(d)) continue;
+    if (Across(cx.CurrentFormation[d], points[d]) < 0)
+      pivotLeft.Add(d);
+    else
+      pivotRight.Add(d);
+  }
+  if (cx.Concepts.Mirror) {
+    StepBack(cx, pivotLeft, 1);
+    StepForward(cx, pivotRight, 1);
+  } else {
+    StepForward(cx, pivotLeft, 1);
+    StepBack(cx, pivotRight, 1);
+  }
+  FrameGuard frame(cx);
+  for (int d = 1; d <= 8; ++d) {
+    if (!S.Has(d)) continue;
+    DancerRec& m = cx.CurrentFormation[d];
+    SetFileCoord(m, FacesEastWest(m.Facing) ? points[d].Y : points[d].X);
+  }
+}
+
+void PeelAroundPoints(Context& cx, DancerSet S, const PointTable& Pts) {
+  DancerSet peelers{};
+  for (int d = 1; d <= 8; ++d) {
+    if (!S.Has(d)) continue;
+    const int a = Across(cx.CurrentFormation[d], Pts[d]);
+    if (cx.Concepts.Mirror ? a < 0 : a > 0) peelers.Add(d);
+  }
+  StepForward(cx, peelers, 2);
+  if (cx.Concepts.Mirror)
+    QuarterLeftInPlace(cx, S);
+  else
+    QuarterRightInPlace(cx, S);
+  const Formation turned = cx.CurrentFormation;
+  StepForward(cx, peelers, 2);
+  FrameGuard frame(cx);
+  for (int d = 1; d <= 8; ++d)
+    if (peelers.Has(d)) cx.CurrentFormation[d].TurnMark = turned[d].TurnMark;
+}
+
+void PhantomColumnCirculate(Context& cx, DancerSet S, int16_t n) {
+  if (n == 0)
+    n = 4;
+  else if (n >= 1 && n <= 3 && cx.Interp.WholeNumber)
+    n = static_cast<int16_t>(n * 4);
+  do {
+    EraseSquare(cx);
+    for (int d = 1; d <= 8; ++d) {
+      if (!S.Has(d)) continue;
+      if (n <= 3)
+        PhantomOneUnitTick(cx.CurrentFormation[d]);
+      else
+        PhantomTwoUnitTick(cx.CurrentFormation[d]);
+    }
+    DrawSquare(cx);
+    n = static_cast<int16_t>(n - 4);
+  } while (n > 0);
+  MarkPhantomMode(cx);
+}
+
+void MarkPhantomMode(Context& cx) { cx.Session.PhantomOn = true; }
+
+void HalfSashay(Context& cx, DancerSet S) {
+  const Formation& F = cx.CurrentFormation;
+  ComputePivotPoints(S, cx.PivotPoints, F);
+  // Partners are told apart from dancers left unpaired by a point no pairing can give.
+  constexpr int16_t unpaired = std::numeric_limits<int16_t>::min();
+  PointTable pivots;
+  pivots.Items.fill(Point{unpaired, unpaired});
+  ComputePivotPoints(S, pivots, F);
+
+  StepArray kinds{}, counts{};
+  DancerSet moving{};
+  for (int i = 1; i <= 8; ++i) {
+    if (!S.Has(i) || moving.Has(i) || pivots[i].X == unpaired) continue;
+    for (int j = i + 1; j <= 8; ++j) {
+      if (!S.Has(j) || moving.Has(j) || !(pivots[i] == pivots[j])) continue;
+      const Point to{F[j].X, F[j].Y}, from{F[i].X, F[i].Y};
+      if (!StraightTo(F[i], to, kinds[i], counts[i]) ||
+          !StraightTo(F[j], from, kinds[j], counts[j])) {
+        counts[i] = counts[j] = 0;
+        continue;
+      }
+      moving.Add(i);
+      moving.Add(j);
+      break;
+    }
+  }
+  for (int d = 1; d <= 8; ++d)
+    if (moving.Has(d)) cx.CurrentFormation[d].TurnMark = 'N';
+  AnimateSteps(cx, kinds, counts);
+}
+
+void BendTheLine(Context& cx, DancerSet S) {
+  // Lines two units apart would meet while their halves wheel; standing them four apart lets
+  // every half land on the odd spots of its new line.
+  if (AllInLinesOfFour(cx.CurrentFormation)) SpreadToTwo(cx, S);
+  const Formation& F = cx.CurrentFormation;
+
+  StepArray kinds{}, counts{}, turns{}, turnCounts{};
+  for (int i = 1; i <= 8; ++i) {
+    if (!S.Has(i)) continue;
+    int lineSize = 0, lineSum = 0;
+    for (int j = 1; j <= 8; ++j) {
+      if (!S.Has(j) || !SameAxis(F[i].Facing, F[j].Facing)) continue;
+      if (RowCoord(F[j]) != RowCoord(F[i])) continue;
+      ++lineSize;
+      lineSum += FileCoord(F[j]);
+    }
+    if (lineSize < 2) continue;
+    const int centre = lineSum / lineSize;
+    const int side = Sign(FileCoord(F[i]) - centre);
+    if (side == 0) continue;
+    int halfSize = 0, halfSum = 0;
+    for (int j = 1; j <= 8; ++j) {
+      if (!S.Has(j) || !SameAxis(F[i].Facing, F[j].Facing)) continue;
+      if (RowCoord(F[j]) != RowCoord(F[i]) || Sign(FileCoord(F[j]) - centre) != side) continue;
+      ++halfSize;
+      halfSum += FileCoord(F[j]);
+    }
+    const int halfCentre = halfSum / halfSize;
+    const int fromHalfCentre = std::abs(FileCoord(F[i]) - halfCentre);
+    kinds[i] =
+        std::abs(FileCoord(F[i]) - centre) > std::abs(halfCentre - centre) ? StepAhead : StepAback;
+    counts[i] = static_cast<int16_t>(fromHalfCentre);
+    DancerRec onLine = F[i];
+    SetFileCoord(onLine, static_cast<int16_t>(centre));
+    turns[i] = TurnToward(F[i], Point{onLine.X, onLine.Y});
+    turnCounts[i] = 1;
+  }
+  StepArray secondKinds = kinds, secondCounts = counts;
+  AnimateSteps(cx, kinds, counts);
+  AnimateTurns(cx, turns, turnCounts);
+  AnimateSteps(cx, secondKinds, secondCounts);
+}
+
+}  // namespace velmora
