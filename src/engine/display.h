@@ -10,7 +10,7 @@
 namespace velmora {
 
 enum class Answer { Yes, No, Cancel };
-enum class Buttons { YesNo, YesNoCancel };
+enum class Buttons { YesNo, YesNoCancel, Ok };
 enum class Icon { None, Question, Exclamation, Information, Stop };
 
 struct Question {
