@@ -1,0 +1,36 @@
+// The circulate engine: a dispatcher that picks the circulate path of the formation, and the
+// line, thar, spot, outside six and stagger forms.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/context.h"
+#include "engine/types.h"
+
+namespace velmora {
+
+// The call CIRCULATE by n quarters (0 means one whole circulate).
+void Circulate(Context& cx, DancerSet S, int16_t n);
+// CIRCULATE, then the circulating dancers half sashay.
+void CrossCirculate(Context& cx, DancerSet S, int16_t n);
+// Each member moves to the next occupied spot ahead of it on its side of the square.
+void SpotCirculate(Context& cx, DancerSet S, int16_t n);
+// The spot circulate of the dancers off the centre spots; facingFix 0 lets a dancer leaving the
+// X axis for a spot whose dancer faces across turn to match.
+void OutsideSixCirculate(Context& cx, DancerSet S, int16_t n, int16_t facingFix);
+// One position along the staggered block.
+void StaggerCirculate(Context& cx, DancerSet S, int16_t n);
+
+// The forms particular to one formation. They do nothing yet.
+void DiamondCirculate(Context& cx, DancerSet S);
+void HourglassCirculate(Context& cx, DancerSet S);
+void SixInColumnsCirculate(Context& cx, DancerSet S, int16_t n);
+void ColumnCirculate(Context& cx, DancerSet S, int16_t n);
+void FourInFilesCirculate(Context& cx, DancerSet S, int16_t n);
+void BoxSpotCirculate(Context& cx, DancerSet S, int16_t n);
+void FourOnOneAxisCirculate(Context& cx, DancerSet S, int16_t n);
+void MixedAxesSplitCirculate(Context& cx, DancerSet S, int16_t n);
+void BoxSplitCirculate(Context& cx, DancerSet S, int16_t n);
+void RowsOfFourCirculate(Context& cx, DancerSet S, int16_t n);
+
+}  // namespace velmora
