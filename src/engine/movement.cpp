@@ -26,6 +26,23 @@ bool TowardRight(const DancerRec& d, Point p) {
   return a > 0 || (a == 0 && (d.Facing == North || d.Facing == East));
 }
 
+struct Sides {
+  DancerSet PointOnLeft;
+  DancerSet Others;  // point on the right or level
+};
+
+Sides SplitBySideOfPoint(const Formation& F, DancerSet S, const PointTable& Pts) {
+  Sides sides{};
+  for (int d = 1; d <= 8; ++d) {
+    if (!S.Has(d)) continue;
+    if (Across(F[d], Pts[d]) < 0)
+      sides.PointOnLeft.Add(d);
+    else
+      sides.Others.Add(d);
+  }
+  return sides;
+}
+
 int16_t TurnToward(const DancerRec& d, Point p) {
   return TowardRight(d, p) ? TurnToRight : TurnToLeft;
 }
@@ -44,41 +61,25 @@ struct Tick {
   int16_t Right = 0;
 };
 
+struct KindTick {
+  int16_t Kind;
+  Tick Move;
+};
+
+constexpr KindTick StepTicks[] = {
+    {StepAhead, {1, 0}},      {StepAback, {-1, 0}},     {StepToLeft, {0, -1}},
+    {StepToRight, {0, 1}},    {AheadTwoLeft, {1, -2}},  {AheadTwoRight, {1, 2}},
+    {AheadFourLeft, {1, -4}}, {AheadFourRight, {1, 4}}, {AheadOneLeft, {1, -1}},
+    {AheadOneRight, {1, 1}},
+};
+
 bool StepTick(int16_t kind, Tick& t) {
-  switch (kind) {
-    case StepAhead:
-      t = {1, 0};
-      return true;
-    case StepAback:
-      t = {-1, 0};
-      return true;
-    case StepToLeft:
-      t = {0, -1};
-      return true;
-    case StepToRight:
-      t = {0, 1};
-      return true;
-    case AheadTwoLeft:
-      t = {1, -2};
-      return true;
-    case AheadTwoRight:
-      t = {1, 2};
-      return true;
-    case AheadFourLeft:
-      t = {1, -4};
-      return true;
-    case AheadFourRight:
-      t = {1, 4};
-      return true;
-    case AheadOneLeft:
-      t = {1, -1};
-      return true;
-    case AheadOneRight:
-      t = {1, 1};
-      return true;
-    default:
-      return false;
+  for (const KindTick& k : StepTicks) {
+    if (k.Kind != kind) continue;
+    t = k.Move;
+    return true;
   }
+  return false;
 }
 
 void Move(DancerRec& d, Tick t) {
@@ -276,84 +277,33 @@ void RingStep(Context& cx, const RingMove (&ring)[8]) {
   }
 }
 
+// How far ahead of the centre line across its facing a dancer stands.
+int AheadOfCentre(const DancerRec& m) {
+  const Point ahead = FacingVector(m.Facing);
+  return m.X * ahead.X + m.Y * ahead.Y;
+}
+
+// A leader past the end of its column turns back into the other column.
 void PhantomTwoUnitTick(DancerRec& m) {
-  switch (m.Facing) {
-    case North:
-      if (m.Y >= -2) {
-        m.Y = static_cast<int16_t>(m.Y - 2);
-      } else {
-        m.Facing = South;
-        m.X = static_cast<int16_t>(-m.X);
-      }
-      break;
-    case South:
-      if (m.Y <= 2) {
-        m.Y = static_cast<int16_t>(m.Y + 2);
-      } else {
-        m.Facing = North;
-        m.X = static_cast<int16_t>(-m.X);
-      }
-      break;
-    case East:
-      if (m.X <= 2) {
-        m.X = static_cast<int16_t>(m.X + 2);
-      } else {
-        m.Facing = West;
-        m.Y = static_cast<int16_t>(-m.Y);
-      }
-      break;
-    case West:
-      if (m.X >= -2) {
-        m.X = static_cast<int16_t>(m.X - 2);
-      } else {
-        m.Facing = East;
-        m.Y = static_cast<int16_t>(-m.Y);
-      }
-      break;
-    default:
-      break;
+  if (AheadOfCentre(m) <= 2) {
+    Move(m, {2, 0});
+    return;
   }
+  m.Facing = Opposite(m.Facing);
+  SetFileCoord(m, static_cast<int16_t>(-FileCoord(m)));
 }
 
 // A leader past the end of its column turns toward the other column and waits on the spot
 // in the middle of its own end.
 void PhantomOneUnitTick(DancerRec& m) {
-  switch (m.Facing) {
-    case North:
-      if (m.Y >= -2) {
-        m.Y = static_cast<int16_t>(m.Y - 1);
-      } else {
-        m.Facing = m.X > 0 ? West : East;
-        m.X = 0, m.Y = -5;
-      }
-      break;
-    case South:
-      if (m.Y <= 2) {
-        m.Y = static_cast<int16_t>(m.Y + 1);
-      } else {
-        m.Facing = m.X > 0 ? West : East;
-        m.X = 0, m.Y = 5;
-      }
-      break;
-    case East:
-      if (m.X <= 2) {
-        m.X = static_cast<int16_t>(m.X + 1);
-      } else {
-        m.Facing = m.Y > 0 ? North : South;
-        m.X = 5, m.Y = 0;
-      }
-      break;
-    case West:
-      if (m.X >= -2) {
-        m.X = static_cast<int16_t>(m.X - 1);
-      } else {
-        m.Facing = m.Y > 0 ? North : South;
-        m.X = -5, m.Y = 0;
-      }
-      break;
-    default:
-      break;
+  if (AheadOfCentre(m) <= 2) {
+    Move(m, {1, 0});
+    return;
   }
+  const Point end = FacingVector(m.Facing);
+  m.Facing = FacesNorthSouth(m.Facing) ? (m.X > 0 ? West : East) : (m.Y > 0 ? North : South);
+  m.X = static_cast<int16_t>(5 * end.X);
+  m.Y = static_cast<int16_t>(5 * end.Y);
 }
 
 // The kind and count that carry d in a straight line to p; false when p is off its axes.
@@ -370,6 +320,25 @@ bool StraightTo(const DancerRec& d, Point p, int16_t& kind, int16_t& count) {
     count = static_cast<int16_t>(std::abs(across));
   }
   return true;
+}
+
+void TurnAboutPoints(Context& cx, DancerSet S, const PointTable& Pts, bool toward) {
+  if (cx.Concepts.Couples) {
+    if (toward)
+      CouplesWheelIn(cx, S);
+    else
+      CouplesWheelOut(cx, S);
+    return;
+  }
+  const PointTable points = Pts;
+  const bool allFour = cx.Concepts.AllFourCouples;
+  if (allFour) CloseToOne(cx, S);
+  TurnMembers(cx, S, points, toward);
+  if (allFour && toward) StepBack(cx, S, 2);
+  if (allFour && !toward) StepForward(cx, S, 2);
+  // Only a turn toward the points leaves its tidy-up to callers that ask for that.
+  if (MixedLinesAndColumns(cx.CurrentFormation) && !(toward && cx.SuppressTidy))
+    TidyMixedFormation(cx);
 }
 
 }  // namespace
@@ -495,14 +464,7 @@ void RotateRightAboutPivots(Context& cx, DancerSet S) {
 
 void RevolveAboutPoints(Context& cx, DancerSet S, const PointTable& Pts, int16_t n) {
   const PointTable points = Pts;
-  DancerSet left{}, right{};
-  for (int d = 1; d <= 8; ++d) {
-    if (!S.Has(d)) continue;
-    if (Across(cx.CurrentFormation[d], points[d]) < 0)
-      left.Add(d);
-    else
-      right.Add(d);
-  }
+  const auto [left, right] = SplitBySideOfPoint(cx.CurrentFormation, S, points);
   const bool split = cx.Concepts.Split;
   for (int i = 0; i < n; ++i) {
     cx.Concepts.Split = true;
@@ -513,27 +475,11 @@ void RevolveAboutPoints(Context& cx, DancerSet S, const PointTable& Pts, int16_t
 }
 
 void TurnTowardPoints(Context& cx, DancerSet S, const PointTable& Pts) {
-  if (cx.Concepts.Couples) {
-    CouplesWheelIn(cx, S);
-    return;
-  }
-  const PointTable points = Pts;
-  if (cx.Concepts.AllFourCouples) CloseToOne(cx, S);
-  TurnMembers(cx, S, points, true);
-  if (cx.Concepts.AllFourCouples) StepBack(cx, S, 2);
-  if (MixedLinesAndColumns(cx.CurrentFormation) && !cx.SuppressTidy) TidyMixedFormation(cx);
+  TurnAboutPoints(cx, S, Pts, true);
 }
 
 void TurnAwayFromPoints(Context& cx, DancerSet S, const PointTable& Pts) {
-  if (cx.Concepts.Couples) {
-    CouplesWheelOut(cx, S);
-    return;
-  }
-  const PointTable points = Pts;
-  if (cx.Concepts.AllFourCouples) CloseToOne(cx, S);
-  TurnMembers(cx, S, points, false);
-  if (cx.Concepts.AllFourCouples) StepForward(cx, S, 2);
-  if (MixedLinesAndColumns(cx.CurrentFormation)) TidyMixedFormation(cx);
+  TurnAboutPoints(cx, S, Pts, false);
 }
 
 void MarkAndTurnTowardPivots(Context& cx, DancerSet S) {
@@ -664,14 +610,7 @@ void PassByPivots(Context& cx, DancerSet S, const PointTable& Pts) {
   }
   PointTable points = Pts;
   ComputePivotPoints(S, points, cx.CurrentFormation);
-  DancerSet pivotLeft{}, pivotRight{};
-  for (int d = 1; d <= 8; ++d) {
-    if (!S.Has(d)) continue;
-    if (Across(cx.CurrentFormation[d], points[d]) < 0)
-      pivotLeft.Add(d);
-    else
-      pivotRight.Add(d);
-  }
+  const auto [pivotLeft, pivotRight] = SplitBySideOfPoint(cx.CurrentFormation, S, points);
   if (cx.Concepts.Mirror) {
     StepBack(cx, pivotLeft, 1);
     StepForward(cx, pivotRight, 1);

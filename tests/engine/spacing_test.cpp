@@ -19,23 +19,14 @@ struct Fixture {
   Context cx;
 };
 
-// Two columns at X = -2 (facing N) and X = 2 (facing S) with their dancers at rows a..d.
-std::string Columns(int a, int b, int c, int d) {
+// Two columns at X = -x (facing N) and X = x (facing S) with their dancers at rows a..d.
+std::string Columns(int x, int a, int b, int c, int d) {
   const int rows[4] = {a, b, c, d};
   std::string s;
   for (int i = 0; i < 4; ++i) {
-    s += " " + std::to_string(i + 1) + ": -2: " + std::to_string(rows[i]) + ": N: N; ";
-    s += " " + std::to_string(i + 5) + ": 2: " + std::to_string(rows[i]) + ": S: N; ";
-  }
-  return s;
-}
-
-std::string OddColumns(int a, int b, int c, int d) {
-  const int rows[4] = {a, b, c, d};
-  std::string s;
-  for (int i = 0; i < 4; ++i) {
-    s += " " + std::to_string(i + 1) + ": -1: " + std::to_string(rows[i]) + ": N: N; ";
-    s += " " + std::to_string(i + 5) + ": 1: " + std::to_string(rows[i]) + ": S: N; ";
+    const std::string row = std::to_string(rows[i]);
+    s += " " + std::to_string(i + 1) + ": " + std::to_string(-x) + ": " + row + ": N: N; ";
+    s += " " + std::to_string(i + 5) + ": " + std::to_string(x) + ": " + row + ": S: N; ";
   }
   return s;
 }
@@ -45,12 +36,12 @@ TEST(Spacing, NormaliseFormationHalvesAndOddsTheColumnRows) {
     const char* name;
     std::string start, want;
   } const cases[] = {
-      {"spaced 2: already on the odd spots", Columns(-3, -1, 1, 3), OddColumns(-3, -1, 1, 3)},
-      {"spaced 4: halved", Columns(-6, -2, 2, 6), OddColumns(-3, -1, 1, 3)},
-      {"spaced 6: only the outer rows halve, and land on 5", Columns(-9, -3, 3, 9),
-       OddColumns(-5, -3, 3, 5)},
-      {"spaced 8: halved rows that stay even move out one", Columns(-12, -4, 4, 12),
-       OddColumns(-7, -3, 3, 7)},
+      {"spaced 2: already on the odd spots", Columns(2, -3, -1, 1, 3), Columns(1, -3, -1, 1, 3)},
+      {"spaced 4: halved", Columns(2, -6, -2, 2, 6), Columns(1, -3, -1, 1, 3)},
+      {"spaced 6: only the outer rows halve, and land on 5", Columns(2, -9, -3, 3, 9),
+       Columns(1, -5, -3, 3, 5)},
+      {"spaced 8: halved rows that stay even move out one", Columns(2, -12, -4, 4, 12),
+       Columns(1, -7, -3, 3, 7)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
