@@ -109,7 +109,8 @@ void QuarterInPlace(Context& cx, DancerSet S, int16_t turn) {
   RunGlobalTurns(cx);
 }
 
-// The centre line is on a member's right when the origin's projection on its file is.
+// Members slide across their facing away from (or toward) the centre line; a member standing
+// on it has nowhere to slide and keeps its place.
 void Sidestep(Context& cx, DancerSet S, int16_t n, bool outward) {
   StepArray kinds{}, counts{};
   for (int d = 1; d <= 8; ++d) {
