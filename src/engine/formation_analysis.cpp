@@ -7,32 +7,17 @@
 namespace velmora {
 namespace {
 
-int SquaredRadius(const DancerRec& d) { return d.X * d.X + d.Y * d.Y; }
-
 int SquaredGap(const DancerRec& a, const DancerRec& b) {
   const int dx = a.X - b.X, dy = a.Y - b.Y;
   return dx * dx + dy * dy;
 }
 
-// b shares a's row coordinate, measured on a's axis.
-bool Abreast(const DancerRec& a, const DancerRec& b) {
-  return FacesEastWest(a.Facing) ? b.X == a.X : b.Y == a.Y;
-}
-
-bool InFile(const DancerRec& a, const DancerRec& b) {
-  return FacesEastWest(a.Facing) ? b.Y == a.Y : b.X == a.X;
-}
-
-// How far b stands to a's right along a's file, in a's own hand; 0 for an unknown facing.
-int RightwardGap(const DancerRec& a, const DancerRec& b) {
-  const Point r = RightHand(a.Facing);
-  return (b.X - a.X) * r.X + (b.Y - a.Y) * r.Y;
-}
+int RightwardGap(const DancerRec& a, const DancerRec& b) { return DistanceToRight(a, {b.X, b.Y}); }
 
 bool HasActiveAtSide(int a, DancerSet S, const Formation& F, int gap) {
   for (int b = 1; b <= 8; ++b) {
     if (b == a || !S.Has(b)) continue;
-    if (IsFacingLetter(F[a].Facing) && Abreast(F[a], F[b]) && RightwardGap(F[a], F[b]) == gap)
+    if (IsFacingLetter(F[a].Facing) && IsAbreast(F[a], F[b]) && RightwardGap(F[a], F[b]) == gap)
       return true;
   }
   return false;
@@ -42,26 +27,14 @@ bool HasActiveAtSide(int a, DancerSet S, const Formation& F, int gap) {
 bool HasNeighbourAtSide(int a, const Formation& F, int gap) {
   for (int b = 1; b <= 8; ++b) {
     if (b == a || SquaredGap(F[a], F[b]) != 4) continue;
-    if (IsFacingLetter(F[a].Facing) && Abreast(F[a], F[b]) && RightwardGap(F[a], F[b]) == gap)
+    if (IsFacingLetter(F[a].Facing) && IsAbreast(F[a], F[b]) && RightwardGap(F[a], F[b]) == gap)
       return true;
   }
   return false;
 }
 
-bool CentreLineOnRightAtOne(const DancerRec& d) {
-  switch (d.Facing) {
-    case North:
-      return d.X == -1;
-    case South:
-      return d.X == 1;
-    case East:
-      return d.Y == -1;
-    case West:
-      return d.Y == 1;
-    default:
-      return false;
-  }
-}
+// The centre line across a's facing axis lies one unit to a's right.
+bool CentreLineOnRightAtOne(const DancerRec& d) { return DistanceToRight(d, {0, 0}) == 1; }
 
 }  // namespace
 
@@ -149,35 +122,35 @@ bool RightSideClear(int a, const Formation& F) {
 int16_t LineCount(int a, const Formation& F) {
   int16_t n = 0;
   for (int j = 1; j <= 8; ++j)
-    if (Abreast(F[a], F[j])) ++n;
+    if (IsAbreast(F[a], F[j])) ++n;
   return n;
 }
 
 int16_t ColumnCount(int a, const Formation& F) {
   int16_t n = 0;
   for (int j = 1; j <= 8; ++j)
-    if (InFile(F[a], F[j])) ++n;
+    if (SharesFile(F[a], F[j])) ++n;
   return n;
 }
 
 int16_t ParallelLineCount(int a, const Formation& F) {
   int16_t n = 0;
   for (int j = 1; j <= 8; ++j)
-    if (SameAxis(F[a].Facing, F[j].Facing) && Abreast(F[a], F[j])) ++n;
+    if (SameAxis(F[a].Facing, F[j].Facing) && IsAbreast(F[a], F[j])) ++n;
   return n;
 }
 
 int16_t ActiveLineCount(int a, DancerSet S, const Formation& F) {
   int16_t n = 0;
   for (int j = 1; j <= 8; ++j)
-    if (S.Has(j) && Abreast(F[a], F[j])) ++n;
+    if (S.Has(j) && IsAbreast(F[a], F[j])) ++n;
   return n;
 }
 
 int16_t ActiveColumnCount(int a, DancerSet S, const Formation& F) {
   int16_t n = 0;
   for (int j = 1; j <= 8; ++j)
-    if (S.Has(j) && InFile(F[a], F[j])) ++n;
+    if (S.Has(j) && SharesFile(F[a], F[j])) ++n;
   return n;
 }
 
@@ -244,10 +217,9 @@ bool AllFacingDancerAhead(const Formation& F) {
 
 bool FacesEachOther(int a, int b, const Formation& F) {
   const DancerRec &da = F[a], &db = F[b];
-  if (!IsFacingLetter(da.Facing) || db.Facing != Opposite(da.Facing) || !InFile(da, db))
+  if (!IsFacingLetter(da.Facing) || db.Facing != Opposite(da.Facing) || !SharesFile(da, db))
     return false;
-  const Point v = FacingVector(da.Facing);
-  return (db.X - da.X) * v.X + (db.Y - da.Y) * v.Y > 0;
+  return DistanceAhead(da, {db.X, db.Y}) > 0;
 }
 
 bool AllFacingsIn(FacingSet K, const Formation& F) {

@@ -16,6 +16,27 @@ constexpr bool InFacingSet(FacingSet k, char f) {
   return k == FacingSet::NS ? FacesNorthSouth(f) : FacesEastWest(f);
 }
 
+// Building blocks the other formation tests share.
+constexpr int SquaredRadius(const DancerRec& d) { return d.X * d.X + d.Y * d.Y; }
+// b shares a's row coordinate, measured on a's axis.
+constexpr bool IsAbreast(const DancerRec& a, const DancerRec& b) {
+  return FacesEastWest(a.Facing) ? b.X == a.X : b.Y == a.Y;
+}
+// b shares a's file coordinate, measured on a's axis.
+constexpr bool SharesFile(const DancerRec& a, const DancerRec& b) {
+  return FacesEastWest(a.Facing) ? b.Y == a.Y : b.X == a.X;
+}
+// How far p lies ahead of d (negative: behind), and to d's right (negative: to its left);
+// 0 for a dancer without a facing.
+constexpr int DistanceAhead(const DancerRec& d, Point p) {
+  const Point v = FacingVector(d.Facing);
+  return (p.X - d.X) * v.X + (p.Y - d.Y) * v.Y;
+}
+constexpr int DistanceToRight(const DancerRec& d, Point p) {
+  const Point v = RightHand(d.Facing);
+  return (p.X - d.X) * v.X + (p.Y - d.Y) * v.Y;
+}
+
 // Measures
 double Distance(int a, int b, const Formation& F);
 double RadialMeasure(int a, const Formation& F);

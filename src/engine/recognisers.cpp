@@ -9,8 +9,6 @@
 namespace velmora {
 namespace {
 
-int SquaredRadius(const DancerRec& d) { return d.X * d.X + d.Y * d.Y; }
-
 bool OneAxis(const Formation& F) {
   return AllFacingsIn(FacingSet::EW, F) || AllFacingsIn(FacingSet::NS, F);
 }
@@ -21,14 +19,8 @@ bool ShapeConceptOn(const Context& cx) {
   return cx.Concepts.Diamond || cx.Concepts.Hourglass || cx.Concepts.Triangle;
 }
 
-// j shares i's row coordinate, measured on i's axis.
-bool Abreast(const Formation& F, int i, int j) {
-  return FacesEastWest(F[i].Facing) ? F[j].X == F[i].X : F[j].Y == F[i].Y;
-}
-
-bool InFile(const Formation& F, int i, int j) {
-  return FacesEastWest(F[i].Facing) ? F[j].Y == F[i].Y : F[j].X == F[i].X;
-}
+bool Abreast(const Formation& F, int i, int j) { return IsAbreast(F[i], F[j]); }
+bool InFile(const Formation& F, int i, int j) { return SharesFile(F[i], F[j]); }
 
 bool OnAxis(const DancerRec& d) { return d.X * d.Y == 0; }
 
@@ -198,19 +190,8 @@ namespace {
 bool ColumnsFacing(const Formation& F, bool inward) {
   if (!Everyone([&](int d) { return LineCount(d, F) == 2; })) return false;
   const bool facingOk = Everyone([&](int d) {
-    const DancerRec& r = F[d];
-    switch (r.Facing) {
-      case North:
-        return inward ? r.Y >= 0 : r.Y <= 0;
-      case South:
-        return inward ? r.Y <= 0 : r.Y >= 0;
-      case East:
-        return inward ? r.X <= 0 : r.X >= 0;
-      case West:
-        return inward ? r.X >= 0 : r.X <= 0;
-      default:
-        return false;
-    }
+    const int ahead = DistanceAhead(F[d], {0, 0});
+    return IsFacingLetter(F[d].Facing) && (inward ? ahead >= 0 : ahead <= 0);
   });
   return facingOk && AllInColumnsOfFour(F);
 }
@@ -274,22 +255,8 @@ bool CentreLineFarRows(const Formation& F) { return CentreLineFar(F, true); }
 bool CentreLineFarFiles(const Formation& F) { return CentreLineFar(F, false); }
 
 bool FirstCentreRightHanded(const Formation& F) {
-  for (int k = 1; k <= 8; ++k) {
-    if (!IsNearCentre(k, F)) continue;
-    const DancerRec& d = F[k];
-    switch (d.Facing) {
-      case North:
-        return !(d.X > 0);
-      case South:
-        return !(d.X < 0);
-      case East:
-        return !(d.Y > 0);
-      case West:
-        return !(d.Y < 0);
-      default:
-        return true;
-    }
-  }
+  for (int k = 1; k <= 8; ++k)
+    if (IsNearCentre(k, F)) return DistanceToRight(F[k], {0, 0}) >= 0;
   return true;
 }
 
@@ -361,11 +328,12 @@ bool BalancedSomeNearCentre(const Formation& F) {
 bool LineEndsAndCentresMatch(const Context& cx, const Formation& F) {
   if (!AllInLinesOfFour(F)) return false;
   if (LinesFacingIn(cx, F) || HalvesFaceOppositeWays(cx, cx.LineCentres, F)) return false;
+  bool end[9] = {};
+  for (int d = 1; d <= 8; ++d) end[d] = IsEnd(cx, d, F);
   for (int i = 1; i <= 8; ++i) {
     for (int j = 1; j <= 8; ++j) {
       if (i == j || !(cx.LineCentres[i] == cx.LineCentres[j])) continue;
-      const bool endI = IsEnd(cx, i, F), endJ = IsEnd(cx, j, F);
-      if (endI == endJ && F[i].Facing != F[j].Facing) return false;
+      if (end[i] == end[j] && F[i].Facing != F[j].Facing) return false;
     }
   }
   return true;

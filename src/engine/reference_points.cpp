@@ -8,10 +8,7 @@
 namespace velmora {
 namespace {
 
-// l shares r's row coordinate, measured on r's axis.
-bool Abreast(const Formation& F, int r, int l) {
-  return FacesEastWest(F[r].Facing) ? F[l].X == F[r].X : F[l].Y == F[r].Y;
-}
+bool Abreast(const Formation& F, int r, int l) { return IsAbreast(F[r], F[l]); }
 
 bool AbreastAtTwo(const Formation& F, int r, int l) {
   const int gap = FacesEastWest(F[r].Facing) ? F[l].Y - F[r].Y : F[l].X - F[r].X;
@@ -115,7 +112,8 @@ Point Centroid(DancerSet S, const Formation& F, int divisor) {
   return {static_cast<int16_t>(sx / divisor), static_cast<int16_t>(sy / divisor)};
 }
 
-void BlockCentres(const Context& cx, PointTable& T, const Formation& F) {
+// Returns whether the two blocks are of equal size.
+bool BlockCentres(const Context& cx, PointTable& T, const Formation& F) {
   const BlockSplit blocks = SplitByDancerOne(cx);
   for (const DancerSet& block : {blocks.BlockA, blocks.BlockB}) {
     const int n = SetSize(block);
@@ -124,6 +122,7 @@ void BlockCentres(const Context& cx, PointTable& T, const Formation& F) {
     for (int d = 1; d <= 8; ++d)
       if (block.Has(d)) T[d] = c;
   }
+  return SetSize(blocks.BlockA) == SetSize(blocks.BlockB);
 }
 
 void TripleBoxCentres(PointTable& T, const Formation& F) {
@@ -178,11 +177,7 @@ void HalfCentres(PointTable& T, const Formation& F, bool byX) {
 void ComputeGroupCentres(const Context& cx, DancerSet S, PointTable& T, const Formation& F) {
   T = OriginPoints;
   const int n = SetSize(S);
-  if (cx.Concepts.Block) {
-    BlockCentres(cx, T, F);
-    const BlockSplit blocks = SplitByDancerOne(cx);
-    if (SetSize(blocks.BlockA) == SetSize(blocks.BlockB)) return;
-  }
+  if (cx.Concepts.Block && BlockCentres(cx, T, F)) return;
   if (cx.Concepts.TripleBox) {
     TripleBoxCentres(T, F);
     return;
@@ -274,72 +269,13 @@ BlockSplit SplitByDancerOne(const Context& cx) {
   return out;
 }
 
-namespace {
-
-// Toward (inward) or away from (outward) the point, along the dancer's own facing.
-bool FacesTowardPoint(const DancerRec& d, Point g) {
-  switch (d.Facing) {
-    case North:
-      return d.Y > g.Y;
-    case South:
-      return d.Y < g.Y;
-    case East:
-      return d.X < g.X;
-    case West:
-      return d.X > g.X;
-    default:
-      return false;
-  }
-}
-
-bool FacesAwayFromPoint(const DancerRec& d, Point g) {
-  switch (d.Facing) {
-    case North:
-      return d.Y < g.Y;
-    case South:
-      return d.Y > g.Y;
-    case East:
-      return d.X > g.X;
-    case West:
-      return d.X < g.X;
-    default:
-      return false;
-  }
-}
-
-}  // namespace
-
-bool PointOnLeftHand(const DancerRec& d, Point p) {
-  switch (d.Facing) {
-    case North:
-      return p.X < d.X;
-    case South:
-      return p.X > d.X;
-    case East:
-      return p.Y < d.Y;
-    case West:
-      return p.Y > d.Y;
-    default:
-      return false;
-  }
-}
-
-bool PointOnRightHand(const DancerRec& d, Point p) {
-  switch (d.Facing) {
-    case North:
-      return p.X > d.X;
-    case South:
-      return p.X < d.X;
-    case East:
-      return p.Y > d.Y;
-    case West:
-      return p.Y < d.Y;
-    default:
-      return false;
-  }
-}
+bool PointOnLeftHand(const DancerRec& d, Point p) { return DistanceToRight(d, p) < 0; }
+bool PointOnRightHand(const DancerRec& d, Point p) { return DistanceToRight(d, p) > 0; }
 
 namespace {
+
+bool FacesTowardPoint(const DancerRec& d, Point g) { return DistanceAhead(d, g) > 0; }
+bool FacesAwayFromPoint(const DancerRec& d, Point g) { return DistanceAhead(d, g) < 0; }
 
 bool Between(int lo, int v, int hi) { return (lo < v && v < hi) || (hi < v && v < lo); }
 
