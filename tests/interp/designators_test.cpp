@@ -259,27 +259,22 @@ TEST(SelectDancers, ReadsOnlyTheStatementAtTheCurrentLine) {
   EXPECT_EQ(Members(cx.ActiveDancers), SidesSet);
 }
 
-// Deterministic bytes of every value.
-std::string NoiseRow(uint32_t& seed, size_t length) {
-  std::string s(length, '\0');
-  for (char& c : s) {
-    seed = seed * 1103515245u + 12345u;
-    c = static_cast<char>(seed >> 23);
-  }
+// 128 consecutive byte values from `start` on, wrapping round all 256.
+std::string ByteRun(int start) {
+  std::string s(128, '\0');
+  for (int i = 0; i < 128; ++i) s[static_cast<size_t>(i)] = static_cast<char>((start + i) & 0xFF);
   return s;
 }
 
 TEST(DesignatorsInput, AnyRowsAreScannedWithoutHarm) {
   const char* const squares[] = {"", Lines, Columns, Tidal, Thar};
-  uint32_t seed = 7;
+  const std::string words = "HEADS BOYS CENTER LEADERS TRAILERS BELLE BEAU LOAD THE BOAT PART ";
   for (int n = 0; n < 100; ++n) {
     Context cx;
     cx.CurrentFormation = test::Square(squares[n % 5]);
-    std::string source = NoiseRow(seed, static_cast<size_t>(n * 101 % 10000));
-    if (n % 3 == 0) source += " HEADS BOYS CENTER LEADERS TRAILERS BELLE BEAU LOAD THE BOAT PART";
-    PrepareCardLine(cx.Interp.Card, source);
-    NormaliseCard(cx.Interp.Card, cx.Interp.CommentOpen);
-    for (int row = 2; row <= 40; ++row) cx.Interp.Card[row] = NoiseRow(seed, 200);
+    for (int row = 1; row <= CardRows; ++row)
+      cx.Interp.Card[row] = (row + n) % 3 == 0 ? words + ByteRun(row * n) : ByteRun(row * 37 + n);
+    cx.Interp.CurrentLine = static_cast<uint8_t>(1 + n % 52);
     ScanConcepts(cx);
     SelectDancers(cx);
     ParseNumber(cx);
