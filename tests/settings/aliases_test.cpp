@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -422,49 +423,49 @@ TEST_F(AliasFiles, ArbitraryBytesNeverBreakTheBuildOrTheExpansion) {
   }
 }
 
-TEST_F(AliasFiles, MissingSourceIsReportedAndTouchesNoFile) {
-  std::ofstream(dir / "ALIAS.STR") << "old";
+// Loading that fails runs without aliases and says why in one OK message.
+std::string FailedLoadMessage(const fs::path& dir) {
   test::RecordingDisplay screen;
   Context cx;
   cx.Screen = &screen;
   AliasList aliases = LoadAliases(cx, dir);
-
   EXPECT_TRUE(aliases.Entries.empty());
-  ASSERT_EQ(screen.Questions.size(), 1u);
-  const Question& q = screen.Questions[0];
-  EXPECT_EQ(q.Caption, "ERROR FOUND IN LOADING ALIASES;");
-  EXPECT_EQ(q.Text,
+  EXPECT_EQ(UsedRows(Expand(&aliases, "dixie")), (std::vector<std::string>{"DIXIE ; "}));
+  if (screen.Questions.size() != 1) {
+    ADD_FAILURE() << screen.Questions.size() << " messages";
+    return "";
+  }
+  EXPECT_EQ(screen.Questions[0].Caption, "ERROR FOUND IN LOADING ALIASES;");
+  EXPECT_EQ(screen.Questions[0].Choice, Buttons::Ok);
+  return screen.Questions[0].Text;
+}
+
+TEST_F(AliasFiles, MissingSourceIsReportedAndTouchesNoFile) {
+  std::ofstream(dir / "ALIAS.STR") << "old";
+  EXPECT_EQ(FailedLoadMessage(dir),
             "DANCER.ALS not found. assure the following DANCER.INI section exists:\r\n\r\n"
             "[Directories]\r\nStartupDirectory=<startup path>\r\n\r\nwhere <startup path> is "
             "the path to the DANCER.ALS file. Aliases will not be available at this time");
-  EXPECT_EQ(q.Choice, Buttons::Ok);
   EXPECT_EQ(Compiled("ALIAS.STR"), "old");
   EXPECT_FALSE(fs::exists(dir / "ALIAS.TXT"));
-  EXPECT_EQ(UsedRows(Expand(&aliases, "dixie")), (std::vector<std::string>{"DIXIE ; "}));
 }
 
 TEST_F(AliasFiles, UnwritableFilesAreReportedAndLeaveNoPartialFile) {
   WriteSource(JoinLines(SmallSource));
   fs::create_directory(dir / "ALIAS.TXT");  // stands where the texts must go, even for root
-  test::RecordingDisplay screen;
-  Context cx;
-  cx.Screen = &screen;
-  AliasList aliases = LoadAliases(cx, dir);
-
-  EXPECT_TRUE(aliases.Entries.empty());
-  ASSERT_EQ(screen.Questions.size(), 1u);
-  EXPECT_EQ(screen.Questions[0].Caption, "ERROR FOUND IN LOADING ALIASES;");
-  EXPECT_EQ(screen.Questions[0].Text, "The compiled alias files could not be written in " +
-                                          dir.string() +
-                                          ". Aliases will not be available at this time");
-  EXPECT_EQ(screen.Questions[0].Choice, Buttons::Ok);
+  EXPECT_EQ(FailedLoadMessage(dir), "The compiled alias files could not be written in " +
+                                        dir.string() +
+                                        ". Aliases will not be available at this time");
+  const std::pair<const char*, uintmax_t> wholeRecords[] = {
+      {"ALIAS.STR", 256}, {"ALIAS.NDX", 256}, {"ALIAS.INT", 2}};
   for (const fs::directory_entry& e : fs::directory_iterator(dir)) {
     std::string name = e.path().filename().string();
     if (name == "DANCER.ALS" || name == "ALIAS.TXT") continue;
-    EXPECT_TRUE(name == "ALIAS.STR" || name == "ALIAS.NDX" || name == "ALIAS.INT") << name;
-    EXPECT_EQ(fs::file_size(e.path()) % 2, 0u) << name;
+    auto known = std::find_if(std::begin(wholeRecords), std::end(wholeRecords),
+                              [&](const auto& w) { return name == w.first; });
+    ASSERT_NE(known, std::end(wholeRecords)) << name << " left behind";
+    EXPECT_EQ(fs::file_size(e.path()) % known->second, 0u) << name;
   }
-  EXPECT_EQ(UsedRows(Expand(&aliases, "dixie")), (std::vector<std::string>{"DIXIE ; "}));
 }
 
 }  // namespace
