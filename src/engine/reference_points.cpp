@@ -24,6 +24,12 @@ void Pair(PointTable& T, const Formation& F, int r, int l) {
   T[l] = p;
 }
 
+void PairAndRemove(PointTable& T, const Formation& F, DancerSet& W, int r, int l) {
+  Pair(T, F, r, l);
+  W.Remove(r);
+  W.Remove(l);
+}
+
 bool IsLineEnd(int r, DancerSet W, const Formation& F) {
   return NoActiveLeft(r, W, F) || NoActiveRight(r, W, F);
 }
@@ -39,27 +45,21 @@ void ComputePivotPoints(DancerSet S, PointTable& T, const Formation& F) {
       case 2:
         for (int l = 1; l <= 8; ++l) {
           if (l == r || !W.Has(l) || !Abreast(F, r, l)) continue;
-          Pair(T, F, r, l);
-          W.Remove(r);
-          W.Remove(l);
+          PairAndRemove(T, F, W, r, l);
         }
         break;
       case 3:
-        // The partner may come from outside S: a three-dancer line borrows its odd one's mate.
+        // The partner need not be active or still unpaired: whoever stands abreast on its axis.
         for (int l = 1; l <= 8 && W.Has(r); ++l) {
           if (l == r || !SameAxis(F[r].Facing, F[l].Facing) || !Abreast(F, r, l)) continue;
-          Pair(T, F, r, l);
-          W.Remove(r);
-          W.Remove(l);
+          PairAndRemove(T, F, W, r, l);
         }
         break;
       case 4:
         if (!IsLineEnd(r, W, F)) break;
         for (int l = 1; l <= 8; ++l) {
           if (l == r || !W.Has(l) || !AbreastAtTwo(F, r, l)) continue;
-          Pair(T, F, r, l);
-          W.Remove(r);
-          W.Remove(l);
+          PairAndRemove(T, F, W, r, l);
         }
         break;
       case 6:
@@ -69,11 +69,9 @@ void ComputePivotPoints(DancerSet S, PointTable& T, const Formation& F) {
           if (!W.Has(l) || !(NoActiveLeft(l, W, F) || NoActiveRight(l, W, F))) continue;
           for (int m = 1; m <= 8; ++m) {
             if (m == l || !W.Has(m) || !AbreastAtTwo(F, m, l)) continue;
-            Pair(T, F, m, l);
+            PairAndRemove(T, F, W, m, l);
             M.Add(m);
             M.Add(l);
-            W.Remove(m);
-            W.Remove(l);
           }
         }
         for (int l = 1; l <= 8; ++l) {
