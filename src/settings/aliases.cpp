@@ -47,6 +47,8 @@ std::string MissingSourceMessage() {
 
 // Lines end at CR LF, LF or CR; each is cut to 255 characters.
 std::optional<std::vector<std::string>> ReadSourceLines(const fs::path& file) {
+  std::error_code ec;
+  if (fs::is_directory(file, ec)) return std::nullopt;
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
   std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

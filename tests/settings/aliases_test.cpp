@@ -448,6 +448,11 @@ TEST_F(AliasFiles, MissingSourceIsReportedAndTouchesNoFile) {
             "the path to the DANCER.ALS file. Aliases will not be available at this time");
   EXPECT_EQ(Compiled("ALIAS.STR"), "old");
   EXPECT_FALSE(fs::exists(dir / "ALIAS.TXT"));
+
+  fs::create_directory(dir / "DANCER.ALS");
+  EXPECT_EQ(FailedLoadMessage(dir).substr(0, 22), "DANCER.ALS not found. ");
+  EXPECT_EQ(FailedLoadMessage(dir / "nowhere").substr(0, 22), "DANCER.ALS not found. ");
+  EXPECT_EQ(Compiled("ALIAS.STR"), "old");
 }
 
 TEST_F(AliasFiles, UnwritableFilesAreReportedAndLeaveNoPartialFile) {
