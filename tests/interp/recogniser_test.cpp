@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -46,6 +47,14 @@ struct Phrase {
   const char* text;
   int16_t code;
 };
+
+void ExpectCodes(std::span<const Phrase> phrases) {
+  for (const Phrase& p : phrases) {
+    Context cx;
+    EXPECT_EQ(RecogniseLine(cx, p.text), p.code) << p.text;
+    EXPECT_EQ(cx.Interp.CallCode, p.code) << p.text;
+  }
+}
 
 // At least one caller's phrase for every code a phrase can reach.
 constexpr Phrase Phrases[] = {
@@ -351,13 +360,7 @@ constexpr struct {
     {177, "no call has this code: the codes run from 176 CROSS CAST BACK to 178 DIXIE DIAMOND"},
 };
 
-TEST(RecogniserTest, CallersPhrasesYieldTheirCodes) {
-  for (const Phrase& p : Phrases) {
-    Context cx;
-    EXPECT_EQ(RecogniseLine(cx, p.text), p.code) << p.text;
-    EXPECT_EQ(cx.Interp.CallCode, p.code) << p.text;
-  }
-}
+TEST(RecogniserTest, CallersPhrasesYieldTheirCodes) { ExpectCodes(Phrases); }
 
 TEST(RecogniserTest, EveryCodeIsReachedOrListedAsUnreachable) {
   std::set<int> covered;
@@ -379,10 +382,7 @@ TEST(RecogniserTest, SpecificPhrasesKeepTheirCodeOverGeneralRulesAfterThem) {
       {"SINGLE CIRCLE TO A WAVE", 70}, {"CIRCLE TO A WAVE", 239},
       {"SIDES CROSS CAST BACK", 176},  {"HEADS SINGLE CIRCLE TO A WAVE", 70},
   };
-  for (const Phrase& p : cases) {
-    Context cx;
-    EXPECT_EQ(RecogniseLine(cx, p.text), p.code) << p.text;
-  }
+  ExpectCodes(cases);
   Context cx;
   RecogniseLine(cx, "CROSS CAST BACK");
   EXPECT_FALSE(cx.Concepts.Cross);
@@ -422,10 +422,7 @@ TEST(RecogniserTest, LaterRulesOverrideCatchAllWords) {
       {"FACE LEFT", 8},
       {"FACE RIGHT", 9},
   };
-  for (const Phrase& p : cases) {
-    Context cx;
-    EXPECT_EQ(RecogniseLine(cx, p.text), p.code) << p.text;
-  }
+  ExpectCodes(cases);
 }
 
 TEST(RecogniserTest, FirstAndNextTakeTheirDirectionsInTheOrderSaid) {
@@ -434,10 +431,7 @@ TEST(RecogniserTest, FirstAndNextTakeTheirDirectionsInTheOrderSaid) {
       {"FIRST COUPLE LEFT, NEXT LEFT", 91},        {"FIRST COUPLE RIGHT, NEXT RIGHT", 92},
       {"FIRST COUPLE SEPARATE, NEXT STAND", 92},
   };
-  for (const Phrase& p : cases) {
-    Context cx;
-    EXPECT_EQ(RecogniseLine(cx, p.text), p.code) << p.text;
-  }
+  ExpectCodes(cases);
 }
 
 TEST(RecogniserTest, ActionTexts) {
@@ -509,10 +503,7 @@ TEST(RecogniserTest, SwitchesSetByRules) {
 }
 
 TEST(RecogniserTest, ConceptsTheScannerSetDecideSomeRules) {
-  struct Case {
-    const char* text;
-    int16_t code;
-  } cases[] = {
+  constexpr Phrase cases[] = {
       {"RIMS TRADE BACK", 88},  // the scanner leaves " BACK" and sets RIMS TRADE
       {"CROSS CIRCULATE", 125},
       {"SPLIT CIRCULATE", 88},
@@ -522,10 +513,7 @@ TEST(RecogniserTest, ConceptsTheScannerSetDecideSomeRules) {
       {"EXPLODE THE WAVE", 1},
       {"REVERSE EXPLODE AND PASS THRU", 0},
   };
-  for (const Case& c : cases) {
-    Context cx;
-    EXPECT_EQ(RecogniseLine(cx, c.text), c.code) << c.text;
-  }
+  ExpectCodes(cases);
 }
 
 TEST(RecogniserTest, PhantomAndSquareUpFollowTheLastRowThatDecides) {
@@ -534,7 +522,7 @@ TEST(RecogniserTest, PhantomAndSquareUpFollowTheLastRowThatDecides) {
   EXPECT_TRUE(cx.Session.PhantomOn);
   RecogniseRows(cx, {"PHANTOM", "   ", "SWING THRU;"});
   EXPECT_FALSE(cx.Session.PhantomOn);
-  RecogniseRows(cx, {"SWING THRU", "", "PHANTOM;"});
+  RecogniseRows(cx, {"PHANTOM"});  // no ";": the empty rows up to 50 leave it on
   EXPECT_TRUE(cx.Session.PhantomOn);
   RecogniseRows(cx, {"PHANTOM", ";"});  // a row with only ";" is not empty
   EXPECT_FALSE(cx.Session.PhantomOn);
