@@ -276,7 +276,12 @@ class CardWriter {
 std::string RewriteConcepts(std::string s) {
   bool hasWhile = Contains(s, "WHILE");
   bool hasCrazy = Contains(s, "CRAZY");
-  if (hasWhile && !hasCrazy) s.insert(Pos("WHILE", s) - 1 + 5, ";");
+  if (hasWhile && !hasCrazy) {
+    const size_t after = Pos("WHILE", s) - 1 + 5;
+    // "X WHILE; Y" already ends its first half; a second ";" would make an empty statement the
+    // second half, and that empty statement would put everybody back where X started.
+    if (Trim(std::string_view(s).substr(after)).substr(0, 1) != ";") s.insert(after, ";");
+  }
   if (hasCrazy && !hasWhile) {
     size_t p = Pos("CRAZY", s);
     std::string once = s.substr(0, p - 1) + " " + s.substr(p - 1 + 5) + " ; ";

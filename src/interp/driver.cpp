@@ -1,0 +1,352 @@
+#include "interp/driver.h"
+
+#include <algorithm>
+#include <string>
+
+#include "calls/dispatch_table.h"
+#include "calls/engines/pass_thru.h"
+#include "calls/engines/touch_hinge.h"
+#include "engine/formation_analysis.h"
+#include "engine/movement.h"
+#include "engine/recognisers.h"
+#include "engine/reference_points.h"
+#include "engine/spacing.h"
+#include "engine/square_state.h"
+#include "interp/beats.h"
+#include "interp/card_lines.h"
+#include "interp/designators.h"
+#include "interp/levels.h"
+#include "interp/numbers.h"
+#include "interp/position_text.h"
+#include "interp/recogniser.h"
+
+namespace velmora {
+
+namespace {
+
+bool LowByteIn(int16_t code, std::initializer_list<int> codes) {
+  const int low = static_cast<uint16_t>(code) & 0xFF;
+  return std::find(codes.begin(), codes.end(), low) != codes.end();
+}
+
+bool CodeIn(int16_t code, std::initializer_list<int> codes) {
+  return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+DancerSet GroupUnion(const Context& cx) {
+  DancerSet u;
+  for (int d = 1; d <= 8; ++d)
+    u[d] = static_cast<int16_t>(cx.Interp.FirstGroup[d] + cx.Interp.SecondGroup[d]);
+  return u;
+}
+
+DancerSet ActiveOrUnion(const Context& cx) {
+  return SetSize(cx.ActiveDancers) == 0 ? GroupUnion(cx) : cx.ActiveDancers;
+}
+
+void ComputeTables(Context& cx) {
+  const Formation& f = cx.CurrentFormation;
+  ComputeGroupCentres(cx, cx.ActiveDancers, cx.GroupCentres, f);
+  ComputePivotPoints(cx.ActiveDancers, cx.PivotPoints, f);
+  ComputeLineCentres(cx.ActiveDancers, cx.LineCentres, f);
+}
+
+bool StatementHolds(const Context& cx, std::string_view word) {
+  for (int row : CurrentStatementRows(cx))
+    if (Contains(cx.Interp.Card[row], word)) return true;
+  return false;
+}
+
+std::string StatementText(const Context& cx) {
+  std::string text;
+  for (int row : CurrentStatementRows(cx)) {
+    std::string_view t = Trim(cx.Interp.Card[row]);
+    if (t.empty()) continue;
+    if (!text.empty()) text += ' ';
+    text += t;
+  }
+  return text;
+}
+
+template <typename Move, typename... Args>
+void Run(const Move& move, Context& cx, Args&&... args) {
+  if (move) move(cx, std::forward<Args>(args)...);
+}
+
+void BeforeTheCall(Context& cx, int16_t code) {
+  const ConceptMoves& moves = TheDispatchTable().Concepts;
+  ConceptFlags& c = cx.Concepts;
+  if (cx.Interp.PendingHinge) {
+    cx.Interp.PendingHinge = false;
+    if (SetSize(cx.ActiveDancers) == 8 && CodeIn(code, {57, 32, 31, 59, 58})) {
+      const bool mirror = c.Mirror;
+      c.Mirror = true;
+      Hinge(cx, AllDancers, cx.PivotPoints, 3);
+      c.Mirror = mirror;
+    }
+  }
+  if (c.Ferris) {
+    SpreadToTwo(cx, cx.ActiveDancers);
+    StepForward(cx, cx.ActiveDancers, 2);
+    AddBeats(cx, 2);
+  }
+  if (c.Clover && moves.Cloverleaf) {
+    const DancerSet remembered = cx.ActiveDancers;
+    moves.Cloverleaf(cx, cx.ActiveDancers, cx.GroupCentres);
+    DancerSet others;
+    for (int d = 1; d <= 8; ++d)
+      if (remembered.Has(d) && !cx.ActiveDancers.Has(d)) others.Add(d);
+    cx.ActiveDancers = others;
+  }
+  struct Step {
+    bool on;
+    const SetMove& move;
+    int beats;
+  };
+  const Step steps[] = {
+      {c.AndTransfer, moves.ConceptAndTransfer, 4},
+      {c.Rotary, moves.ConceptRotary, 10},
+      {c.RimsTrade, moves.ConceptRimsTrade, 2},
+      {c.Dodge, moves.ConceptDodge, 0},
+      {c.Explode, moves.ConceptExplode, 4},
+      {c.Twist, moves.TwistStep, 4},
+      {c.Vertical && !CodeIn(code, {260, 261}) && !LowByteIn(code, {12, 111, 112, 180, 240}),
+       moves.ConceptVertical, 2},
+      {c.AndWheel && !LowByteIn(code, {137}), moves.AndWheelStep, 4},
+  };
+  for (const Step& s : steps) {
+    if (!s.on) continue;
+    Run(s.move, cx, cx.ActiveDancers);
+    AddBeats(cx, s.beats);
+  }
+}
+
+void Dispatch(Context& cx, int16_t code) {
+  const DispatchTable& table = TheDispatchTable();
+  if (table.Has(code)) table.Calls[static_cast<size_t>(code)](cx);
+}
+
+// `dancers` are the statement's dancers as the call received them: the pass engine empties
+// the global set, and the steps after the call still belong to those dancers.
+void AfterTheCall(Context& cx, int16_t code, DancerSet dancers) {
+  const ConceptMoves& moves = TheDispatchTable().Concepts;
+  ConceptFlags& c = cx.Concepts;
+  const std::string_view action = cx.Interp.ActionText;
+  if ((action == "WEAVE" && !LowByteIn(code, {145})) || action == "WRONG WAY GRAND" ||
+      action == "RIGHT AND LEFT GRAND") {
+    c.Mirror = false;
+    Run(moves.GrandCircle, cx, cx.Interp.CallNumber);
+    AddBeats(cx, cx.Interp.CallNumber == 0 ? 10 : 2 * cx.Interp.CallNumber);
+  }
+  if (!CodeIn(code, {209, 116, 161, 160, 164})) {
+    cx.Interp.RollFollows = RollTest(cx, code);
+    if (cx.Interp.RollFollows) {
+      if (c.Couples)
+        CouplesRollQuarter(cx, dancers, 1);
+      else
+        RollQuarter(cx, dancers, 1);
+      AddBeats(cx, 1);
+      MakeBeatCountEven(cx);
+      const Formation& f = cx.CurrentFormation;
+      if (NeedsOutsideSpread(f))
+        SpreadOutsides(cx);
+      else if (AllInColumnsOfFour(f) && MaxAbsX(f) != MaxAbsY(f))
+        NormaliseFormation(cx);
+    }
+  }
+  if (c.Spread) {
+    Run(moves.ConceptSpread, cx, dancers);
+    AddBeats(cx, 2);
+  }
+  ResolveOverlaps(cx);
+  if (cx.Interp.SquareUpAfter) SquareUp(cx);
+  if (c.YourNeighbor && !LowByteIn(code, {73, 165, 196, 220, 231, 240})) {
+    Run(moves.YourNeighborFinish, cx, dancers);
+    AddBeats(cx, 4);
+  }
+  if (c.Axle) {
+    Run(moves.AxleFinish, cx);
+    AddBeats(cx, 8);
+  }
+  if (c.Windmill && !(code >= 146 && code <= 150)) {
+    static constexpr struct {
+      const char* word;
+      int direction;
+    } directions[] = {{"AHEAD", 0}, {" IN", 16}, {"OUT", 17}, {"RIGHT", 3}, {"LEFT", 2}};
+    for (const auto& d : directions)
+      if (StatementHolds(cx, d.word)) Run(moves.WindmillFinish, cx, d.direction);
+    AddBeats(cx, 4);
+  }
+  if (c.Stretch) Run(moves.StretchFinish, cx, dancers);
+  if (c.TheK) {
+    Run(moves.ConceptTheK, cx);
+    AddBeats(cx, 2);
+  }
+  if (c.Cross && !c.Clover &&
+      !LowByteIn(code, {14, 38, 40, 66, 115, 125, 133, 190, 192, 193, 209, 220, 232, 233, 234, 235,
+                        236, 249, 250})) {
+    Run(moves.ConceptCross, cx, cx.Interp.CrossSet);
+    AddBeats(cx, 2);
+  }
+  if (!cx.Interp.RollFollows && !LowByteIn(code, {0, 21, 79, 80, 93, 97, 103, 104, 170})) {
+    cx.Session.CircledLeft = false;
+    cx.Session.CircledRight = false;
+  }
+  if (cx.Session.AutoAdjust && code != 0) AutoAdjustFormation(cx);
+  if (c.Butterfly) Run(moves.SpreadButterfly, cx);
+  if (c.OConcept) Run(moves.SpreadO, cx);
+}
+
+void ReadPositionBlock(Context& cx) {
+  for (int row = 1; row <= CardRows; ++row) {
+    if (cx.Interp.Card[row].Empty()) continue;
+    EraseSquare(cx);
+    ReadPositionLine(cx.Interp.Card[row], cx.CurrentFormation);
+    DrawSquare(cx);
+  }
+}
+
+void MergeWhilePair(Context& cx) {
+  Interpreter& in = cx.Interp;
+  const Formation second = cx.CurrentFormation;
+  cx.CurrentFormation = in.WhileStart;
+  cx.Session.ShowMoves = in.WhileSavedShowMoves;
+  EraseSquare(cx);
+  for (int d = 1; d <= 8; ++d) {
+    if (in.WhileFirstDancers.Has(d)) cx.CurrentFormation[d] = in.WhileFirstResult[d];
+    if (in.WhileSecondDancers.Has(d)) cx.CurrentFormation[d] = second[d];
+  }
+  in.WhilePending = false;
+  DrawSquare(cx);
+}
+
+// 'CIRCLE BY 1/4 AND SQUARE THRU 2' leaves 'SQUARE THRU 2' as the next statement.
+void ChainCircleBy(Context& cx) {
+  Interpreter& in = cx.Interp;
+  const std::string_view text = in.ActionText;
+  const size_t by = Pos("BY", text), andAt = Pos("AND", text);
+  if (by == 0 || andAt == 0) return;
+  const size_t from = std::max(by + 2, andAt + 4);
+  in.Card[in.CurrentLine] = Copy(text, from, text.size());
+}
+
+void ImpossiblePositionCheck(Context& cx) {
+  const Formation& f = cx.CurrentFormation;
+  for (int i = 1; i <= 8; ++i)
+    for (int j = 1; j <= 8; ++j)
+      if (i != j && f[i].X == f[j].X && f[i].Y == f[j].Y) AskProblem(cx, 5);
+}
+
+void ExecuteStatement(Context& cx) {
+  Interpreter& in = cx.Interp;
+  const bool secondHalf = in.WhilePending;
+  if (secondHalf) {
+    in.WhileFirstResult = cx.CurrentFormation;
+    cx.CurrentFormation = in.WhileStart;
+  }
+  const std::string text = StatementText(cx);
+
+  cx.ActiveDancers = AllDancers;
+  ComputeTables(cx);
+  in.ActionText.Clear();
+  in.CallCode = 0;
+  cx.Session.WarningShown = false;
+  ScanConcepts(cx);
+  SelectDancers(cx);
+
+  if (in.WhilePending) {
+    if (secondHalf) {
+      in.WhileSecondDancers = ActiveOrUnion(cx);
+    } else {
+      in.WhileSavedShowMoves = cx.Session.ShowMoves;
+      cx.Session.ShowMoves = false;
+      in.WhileFirstDancers = ActiveOrUnion(cx);
+      in.WhileStart = cx.CurrentFormation;
+    }
+  }
+
+  in.CallNumber = ParseNumber(cx);
+  const int16_t code = Recognise(cx);
+  in.CallCode = code;
+
+  in.RollFollows = !CodeIn(code, {209, 116, 161, 160, 164}) && RollTest(cx, code);
+  if (!in.RollFollows && code != 0 && code != 54) ClearTurnMarks(cx);
+
+  if (cx.Session.MaxLevelUsed > 12) cx.Session.MaxLevelUsed = 1;
+  const int level = CallLevel(cx, code);
+  if (level > cx.Session.MaxLevelUsed) cx.Session.MaxLevelUsed = static_cast<uint8_t>(level);
+
+  if (SetSize(cx.ActiveDancers) == 0 && !CodeIn(code, {29, 79, 80, 89, 90, 91, 92, 93, 142}))
+    cx.ActiveDancers = GroupUnion(cx);
+  if (cx.Concepts.Butterfly || cx.Concepts.OConcept)
+    Run(TheDispatchTable().Concepts.CompressForShape, cx, cx.ActiveDancers);
+  if (cx.Concepts.Cross) in.CrossSet = ActiveOrUnion(cx);
+
+  if (cx.Session.PositionMode) {
+    ReadPositionBlock(cx);
+  } else {
+    BeforeTheCall(cx, code);
+    ComputeTables(cx);
+    if (in.ActionText.View() == "ADJUST THAR") {
+      AdjustToThar(cx);
+    } else if (in.ActionText.View() == "MAKE LINES") {
+      MakeLinesAdjust(cx);
+      SpreadToTwo(cx, cx.ActiveDancers);
+    }
+    const DancerSet dancers = cx.ActiveDancers;
+    Dispatch(cx, code);
+    AfterTheCall(cx, code, dancers);
+  }
+
+  ConsumeStatement(cx);
+  if (secondHalf) MergeWhilePair(cx);
+  if (code == 225 && ParseCircleBy(cx, in.ActionText, code).Second == 0) ChainCircleBy(cx);
+  BeatsForCall(cx, code, in.CallNumber);
+  CheckLevel(cx, code);
+  ImpossiblePositionCheck(cx);
+  // A blank card line leaves a statement of blanks and ";" that nobody wrote.
+  if (text.find_first_not_of("; ") != std::string::npos)
+    cx.Out().StatementExecuted(text, code, cx.CurrentFormation);
+}
+
+}  // namespace
+
+bool RollTest(const Context& cx, int16_t code) {
+  bool roll = false, allemand = false, alamo = false;
+  for (int row : StatementRowsFromTop(cx)) {
+    const std::string_view line = cx.Interp.Card[row];
+    if (Contains(line, "ROLL ") || Contains(line, "ROLL;")) roll = true;
+    allemand = allemand || Contains(line, "ALLEMAND");
+    alamo = alamo || Contains(line, "ALAMO");
+  }
+  if (allemand && alamo) roll = true;
+  return roll && !LowByteIn(code, {160, 161, 164, 165});
+}
+
+void AutoAdjustFormation(Context& cx) {
+  cx.ActiveDancers = AllDancers;
+  if (LooksLikeSquaredSet(cx.CurrentFormation)) SquareUp(cx);
+  if (ColumnsAroundCentreLine(cx.CurrentFormation) || AllInLinesOfFour(cx.CurrentFormation))
+    SpreadToTwo(cx, cx.ActiveDancers);
+  if (AllInColumnsOfFour(cx.CurrentFormation)) NormaliseFormation(cx);
+  if (MixedLinesAndColumns(cx.CurrentFormation)) TidyMixedFormation(cx);
+  if (NeedsOutsideSpread(cx.CurrentFormation)) SpreadOutsides(cx);
+}
+
+void ExecuteCard(Context& cx) {
+  cx.Interp.PendingHinge = false;
+  cx.Interp.CurrentLine = 1;
+  cx.Interp.WhilePending = false;
+  do {
+    ExecuteStatement(cx);
+  } while (HasPendingStatement(cx) && !cx.Session.StopRequested);
+  // A WHILE whose second half never came keeps its first half danced, and the square is shown
+  // again rather than left silently undrawn.
+  if (cx.Interp.WhilePending) {
+    cx.Interp.WhilePending = false;
+    cx.Session.ShowMoves = cx.Interp.WhileSavedShowMoves;
+    DrawSquare(cx);
+  }
+}
+
+}  // namespace velmora

@@ -1,0 +1,135 @@
+#include "interp/execution_control.h"
+
+#include <algorithm>
+
+#include "engine/square_state.h"
+#include "interp/card_lines.h"
+#include "interp/driver.h"
+#include "settings/aliases.h"
+
+namespace velmora {
+
+std::vector<std::string> CardLines(std::string_view text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && text[i] != '\r' && text[i] != '\n') continue;
+    lines.emplace_back(text.substr(start, std::min<size_t>(i - start, CardLine::Limit)));
+    if (i + 1 < text.size() && text[i] == '\r' && text[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  return lines;
+}
+
+void InterpretCommandLine(Context& cx, std::string_view line, const AliasList* aliases) {
+  Interpreter& in = cx.Interp;
+  PrepareCardLine(in.Card, line);
+  cx.Session.ExecutingFlag = true;
+  NormaliseCard(in.Card, in.CommentOpen);
+  ExpandAliases(cx, aliases);
+  in.ChunkPending = true;
+  while (in.ChunkPending) {
+    TakeNextChunk(cx);
+    if (!in.ChunkPending) break;
+    in.SavedCard = in.Card;
+    in.Card = in.StagingCard;
+    ExecuteCard(cx);
+    in.Card = in.SavedCard;
+  }
+}
+
+void ReplayCard(Context& cx, std::string_view cardText, const AliasList* aliases,
+                const LineObserver& afterLine) {
+  Switches& s = cx.Session;
+  s.BeatCount = 0;
+  s.MaxLevelUsed = 1;
+  // A replay is always the card danced from home: nothing a previous run left open carries over.
+  s.StopRequested = false;
+  s.PositionMode = false;
+  s.AutoAdjust = false;
+  s.CircledLeft = false;
+  s.CircledRight = false;
+  cx.Interp.CommentOpen = false;
+  EraseSquare(cx);
+  ResetToHome(cx);
+  DrawSquare(cx);
+  for (const std::string& line : CardLines(cardText)) {
+    InterpretCommandLine(cx, line, aliases);
+    if (afterLine) afterLine(line, cx);
+  }
+  s.ExecutingFlag = false;
+  if (!s.ShowMoves) {
+    s.ShowMoves = true;
+    DrawSquare(cx);
+    s.ShowMoves = false;
+  }
+  cx.Out().ShowCommandStatus("");
+  cx.Out().ShowLevelLine(s.MaxLevelUsed, s.BeatCount);
+}
+
+namespace {
+
+// Start of the card's last line: after the last line break, or 0.
+size_t LastLineStart(std::string_view text) {
+  const size_t p = text.find_last_of("\r\n");
+  return p == std::string_view::npos ? 0 : p + 1;
+}
+
+// Removes the last line and the line break before it, whichever kind of break that is.
+void DeleteLastLine(std::string& text) {
+  size_t from = LastLineStart(text);
+  if (from > 0 && text[from - 1] == '\n') --from;
+  if (from > 0 && text[from - 1] == '\r') --from;
+  text.erase(from);
+}
+
+void ReplaySilently(Context& cx, std::string_view cardText, const AliasList* aliases) {
+  const bool shown = cx.Session.ShowMoves;
+  cx.Session.ShowMoves = false;
+  ReplayCard(cx, cardText, aliases);
+  cx.Session.ShowMoves = shown;
+}
+
+}  // namespace
+
+bool ExecuteTypedCommand(Context& cx, std::string& cardText, std::string_view command,
+                         const AliasList* aliases) {
+  cx.Session.StopRequested = false;
+  std::string typed(command.substr(0, 125));
+  typed += " ; ";
+  // The command always gets a line of its own, so an undo removes only what was typed.
+  if (!cardText.empty() && cardText.back() != '\n' && cardText.back() != '\r') cardText += "\r\n";
+  cardText += typed;
+  InterpretCommandLine(cx, std::string_view(cardText).substr(LastLineStart(cardText)), aliases);
+  cx.Session.ExecutingFlag = false;
+  if (!cx.Session.ShowMoves) {
+    cx.Session.ShowMoves = true;
+    DrawSquare(cx);
+    cx.Session.ShowMoves = false;
+  }
+  cx.Out().ShowCommandStatus("");
+  cx.Out().ShowLevelLine(cx.Session.MaxLevelUsed, cx.Session.BeatCount);
+  if (!cx.Session.StopRequested) return false;
+  DeleteLastLine(cardText);
+  EraseSquare(cx);
+  ReplaySilently(cx, cardText, aliases);
+  if (!cx.Session.ShowMoves) {
+    cx.Session.ShowMoves = true;
+    DrawSquare(cx);
+    cx.Session.ShowMoves = false;
+  }
+  cx.Session.StopRequested = false;
+  return true;
+}
+
+void BackupOneMove(Context& cx, std::string& cardText, const AliasList* aliases) {
+  DeleteLastLine(cardText);
+  cx.Session.ExecutingFlag = true;
+  EraseSquare(cx);
+  ReplaySilently(cx, cardText, aliases);
+  cx.Session.ExecutingFlag = false;
+  DrawSquare(cx);
+  cx.Out().ShowCommandStatus("");
+}
+
+}  // namespace velmora
