@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <ranges>
 #include <string_view>
 
 #include "engine/context.h"
@@ -12,7 +11,29 @@
 namespace velmora {
 
 // Row numbers First..Last of one statement; empty when First > Last.
-using StatementRowRange = std::ranges::iota_view<int, int>;
+// (A plain struct rather than std::views::iota: the fuzzing compiler cannot use the standard
+// library's ranges.)
+struct StatementRowRange {
+  struct Iterator {
+    int Row;
+    int operator*() const { return Row; }
+    Iterator& operator++() {
+      ++Row;
+      return *this;
+    }
+    friend bool operator==(const Iterator&, const Iterator&) = default;
+  };
+  int First = 1;
+  int End = 1;  // one past the last row
+  StatementRowRange() = default;
+  StatementRowRange(int first, int end) : First(first), End(end < first ? first : end) {}
+  Iterator begin() const { return {First}; }
+  Iterator end() const { return {End}; }
+  bool empty() const { return End == First; }
+  int size() const { return End - First; }
+  int front() const { return First; }
+  int back() const { return End - 1; }
+};
 
 // The rows of the statement that begins at row `from`: from there up to and including the first
 // row holding ";", or up to row 50. Nothing when `from` lies outside 1..50.
