@@ -153,26 +153,22 @@ bool BackToBackLinesCirculate(Context& cx, DancerSet S, int16_t n) {
   PassThru(cx, S, 4);
   CloseToOne(cx, S);
   StepForward(cx, ends, 2);
+  // The pass left its own group centres behind; the dancers turn in toward the centre.
+  cx.GroupCentres = OriginPoints;
   TurnTowardPoints(cx, S, cx.GroupCentres);
   return true;
 }
 
-// The end out-facers of a couples line walk until they join a line.
-void WalkEndsIntoLine(Context& cx, DancerSet endOut) {
-  for (int i = 0; i < 12; ++i) {
-    const DancerSet going =
-        Members(endOut, [&](int d) { return LineCount(d, cx.CurrentFormation) == 1; });
-    if (SetSize(going) == 0) return;
-    StepForward(cx, going, 1);
-  }
-}
-
-// One circulate of waves and two-faced lines. False when the form ended on a half circulate.
+// One circulate of waves and two-faced lines: the ends travel round the outside to the next
+// end spot and the centres cross the middle to the next centre spot, which also carries each
+// couple of a two-faced line round as a unit. False when the form ended on a half circulate.
 bool MixedLinesCirculate(Context& cx, DancerSet S, int16_t n) {
+  CouplesOff suspended(cx);
   const DancerSet out = OutFacers(cx, S);
   const DancerSet in = InFacers(cx, S);
   const DancerSet endOut = Members(out, [&](int d) { return IsEnd(cx, d, cx.CurrentFormation); });
-  StepForward(cx, endOut, cx.Concepts.Couples ? 1 : 2);
+  cx.GroupCentres = OriginPoints;
+  StepForward(cx, endOut, 2);
   TurnTowardPoints(cx, out, cx.GroupCentres);
   CloseToOne(cx, out);
   if (AllFacingDancerAhead(cx.CurrentFormation)) {
@@ -184,6 +180,7 @@ bool MixedLinesCirculate(Context& cx, DancerSet S, int16_t n) {
     PassThru(cx, S, 4);
     ResolveOverlaps(cx);
     StepForward(cx, endOut, 2);
+    cx.GroupCentres = OriginPoints;
     TurnTowardPoints(cx, endOut, cx.GroupCentres);
     return true;
   }
@@ -205,11 +202,12 @@ bool MixedLinesCirculate(Context& cx, DancerSet S, int16_t n) {
   }
   StepForward(cx, out, 2);
   ResolveOverlaps(cx);
-  if (cx.Concepts.Couples) {
-    WalkEndsIntoLine(cx, endOut);
-  } else {
-    StepForward(cx, in, 2);
-  }
+  // The end out-facers have only reached the far centre file; they walk on to the far end.
+  DancerSet walkers = in;
+  for (int d = 1; d <= 8; ++d)
+    if (endOut.Has(d)) walkers.Add(d);
+  StepForward(cx, walkers, 2);
+  cx.GroupCentres = OriginPoints;
   TurnTowardPoints(cx, out, cx.GroupCentres);
   return true;
 }

@@ -14,15 +14,6 @@
 namespace velmora {
 namespace {
 
-constexpr int16_t kForward = 0;
-constexpr int16_t kBack = 1;
-constexpr int16_t kSideLeft = 2;
-constexpr int16_t kSideRight = 3;
-constexpr int16_t kVeerLeft2 = 4;
-constexpr int16_t kVeerRight2 = 5;
-constexpr int16_t kVeerLeft4 = 8;
-constexpr int16_t kVeerRight4 = 9;
-
 enum class Hand { Right, Left, Couples, CouplesLeft };
 
 // Whether p stands somewhere ahead of r.
@@ -52,19 +43,19 @@ int SideOfCentre(const DancerRec& d, Point g) {
       Dot({static_cast<int16_t>(d.X - g.X), static_cast<int16_t>(d.Y - g.Y)}, RightHand(d.Facing)));
 }
 
-bool VeersLeft(int16_t kind) { return kind == kVeerLeft2 || kind == kVeerLeft4; }
-bool VeersRight(int16_t kind) { return kind == kVeerRight2 || kind == kVeerRight4; }
+bool VeersLeft(int16_t kind) { return kind == AheadTwoLeft || kind == AheadFourLeft; }
+bool VeersRight(int16_t kind) { return kind == AheadTwoRight || kind == AheadFourRight; }
 
 int16_t PlainFirstHalf(const DancerRec& d, Point g, bool leftHanded) {
   const int side = SideOfCentre(d, g);
   if (!leftHanded) {
-    if (side > 0) return kForward;
-    if (side < 0) return kVeerLeft2;
-    return RightwardOffset(d) == 1 ? kForward : kVeerLeft2;
+    if (side > 0) return StepAhead;
+    if (side < 0) return AheadTwoLeft;
+    return RightwardOffset(d) == 1 ? StepAhead : AheadTwoLeft;
   }
-  if (side < 0) return kForward;
-  if (side > 0) return kVeerRight2;
-  return RightwardOffset(d) == -1 ? kForward : kVeerRight2;
+  if (side < 0) return StepAhead;
+  if (side > 0) return AheadTwoRight;
+  return RightwardOffset(d) == -1 ? StepAhead : AheadTwoRight;
 }
 
 bool FacesTowardCentre(const DancerRec& d) {
@@ -112,29 +103,29 @@ int16_t CouplesFirstHalf(const Context& cx, int d, const CouplesPlan& plan, bool
   const Formation& F = cx.CurrentFormation;
   const bool clear = leftHanded ? (RightSideClear(d, F) || InnerCentreNotOnRight(d, F))
                                 : (LeftSideClear(d, F) || InnerCentreOnRight(d, F));
-  const int16_t veer2 = leftHanded ? kVeerRight2 : kVeerLeft2;
-  const int16_t veer4 = leftHanded ? kVeerRight4 : kVeerLeft4;
+  const int16_t veer2 = leftHanded ? AheadTwoRight : AheadTwoLeft;
+  const int16_t veer4 = leftHanded ? AheadFourRight : AheadFourLeft;
   if (plan.FourDancers) {
     if (!plan.Wide) return veer2;
-    return clear ? veer4 : kForward;
+    return clear ? veer4 : int16_t{StepAhead};
   }
   if (ParallelLineCount(d, F) == 2) return veer2;
   if (LineCount(d, F) == 4 && clear) return veer4;
-  return kForward;
+  return StepAhead;
 }
 
 void MarkVeer(Context& cx, int d, int16_t kind) {
   switch (kind) {
-    case kVeerLeft2:
+    case AheadTwoLeft:
       cx.Pass.VeeredLeft2[d] = 1;
       break;
-    case kVeerRight2:
+    case AheadTwoRight:
       cx.Pass.VeeredRight2[d] = 1;
       break;
-    case kVeerLeft4:
+    case AheadFourLeft:
       cx.Pass.VeeredLeft4[d] = 1;
       break;
-    case kVeerRight4:
+    case AheadFourRight:
       cx.Pass.Extra[d] = 1;  // the right-hand four-unit veer of the left couples form
       break;
     default:
@@ -143,17 +134,17 @@ void MarkVeer(Context& cx, int d, int16_t kind) {
 }
 
 int16_t UndoVeer(Context& cx, int d) {
-  int16_t kind = kForward;
-  if (cx.Pass.VeeredLeft2[d]) kind = kVeerRight2;
-  if (cx.Pass.VeeredLeft4[d]) kind = kVeerRight4;
-  if (cx.Pass.VeeredRight2[d]) kind = kVeerLeft2;
-  if (cx.Pass.Extra[d]) kind = kVeerLeft4;
+  int16_t kind = StepAhead;
+  if (cx.Pass.VeeredLeft2[d]) kind = AheadTwoRight;
+  if (cx.Pass.VeeredLeft4[d]) kind = AheadFourRight;
+  if (cx.Pass.VeeredRight2[d]) kind = AheadTwoLeft;
+  if (cx.Pass.Extra[d]) kind = AheadFourLeft;
   cx.Pass.VeeredLeft2[d] = cx.Pass.VeeredLeft4[d] = cx.Pass.VeeredRight2[d] = cx.Pass.Extra[d] = 0;
   return kind;
 }
 
 // Step that carries a room-making dancer away from the centre along its facing axis.
-int16_t OutwardStep(const DancerRec& d) { return FacesTowardCentre(d) ? kBack : kForward; }
+int16_t OutwardStep(const DancerRec& d) { return FacesTowardCentre(d) ? StepAback : StepAhead; }
 
 bool AllOnOneSide(const Context& cx) {
   const Formation& F = cx.CurrentFormation;
@@ -166,6 +157,23 @@ bool AllOnOneSide(const Context& cx) {
     north = north && F[d].Y < 0;
   }
   return east || west || south || north;
+}
+
+// A lone dancer's slide toward its pivot point; a point level with it sends N and E facers
+// left and S and W facers right.
+bool SlidesRightToPivot(const DancerRec& d, Point p) {
+  switch (d.Facing) {
+    case North:
+      return d.X < p.X;
+    case South:
+      return !(d.X < p.X);
+    case East:
+      return d.Y < p.Y;
+    case West:
+      return !(d.Y < p.Y);
+    default:
+      return false;
+  }
 }
 
 // Walks facing partners up to two units apart; false when nobody of S0 found a partner.
@@ -186,7 +194,7 @@ bool Approach(Context& cx, DancerSet s0) {
       const double apart = Distance(r, p, F);
       if (apart > 2.0) {
         const auto walk = static_cast<int16_t>(static_cast<int>(std::trunc(apart)) / 2 - 1);
-        cx.Steps.StepKind[r] = cx.Steps.StepKind[p] = kForward;
+        cx.Steps.StepKind[r] = cx.Steps.StepKind[p] = StepAhead;
         cx.Steps.StepCount[r] = cx.Steps.StepCount[p] = walk;
       }
     }
@@ -222,11 +230,7 @@ void ShapeUnpaired(Context& cx, DancerSet s0, bool& linesNote) {
   const Formation& F = cx.CurrentFormation;
   for (int d = 1; d <= 8; ++d) {
     if (!s0.Has(d) || (HasRightNeighbour(d, F) && HasLeftNeighbour(d, F))) continue;
-    const Point p = cx.PivotPoints[d];
-    const bool pivotOnRight =
-        Dot({static_cast<int16_t>(p.X - F[d].X), static_cast<int16_t>(p.Y - F[d].Y)},
-            RightHand(F[d].Facing)) > 0;
-    kinds[d] = pivotOnRight ? kSideRight : kSideLeft;
+    kinds[d] = SlidesRightToPivot(F[d], cx.PivotPoints[d]) ? StepToRight : StepToLeft;
     counts[d] = 2;
   }
   AnimateSteps(cx, kinds, counts);
@@ -306,7 +310,7 @@ void PassStages(Context& cx, DancerSet s0, DancerSet centreSet, int16_t q, bool&
     if (cx.Pass.MakesRoom[d]) {
       const DancerRec& r = cx.CurrentFormation[d];
       if (RowCoord(r) != 0) {
-        cx.Steps.StepKind[d] = OutwardStep(r) == kBack ? kForward : kBack;
+        cx.Steps.StepKind[d] = OutwardStep(r) == StepAback ? StepAhead : StepAback;
         cx.Steps.StepCount[d] = 3;
       }
       cx.Pass.MakesRoom[d] = 0;
@@ -346,15 +350,20 @@ DancerSet WithoutOutFacers(const Context& cx, DancerSet s) {
   return kept;
 }
 
-void CouplesStages(Context& cx, DancerSet s, int16_t q, bool& linesNote, Hand hand) {
+void CouplesStages(Context& cx, DancerSet s, DancerSet centreSet, int16_t q, bool& linesNote,
+                   Hand hand) {
   ResetPassState(cx);
-  PassStages(cx, s, CentreSetOf(s, cx.CurrentFormation), q, linesNote, hand);
+  PassStages(cx, s, centreSet, q, linesNote, hand);
 }
 
-// The couples passes keep the lines-of-four note of the pass that ran them.
-bool& StandaloneNote(bool& note, const Context& cx) {
-  note = AllInLinesOfFour(cx.CurrentFormation);
-  return note;
+// A form run on its own notes for itself whether the square stands in lines of four.
+void RunStandalone(Context& cx, DancerSet s, int16_t q, Hand hand) {
+  bool linesNote = AllInLinesOfFour(cx.CurrentFormation);
+  if (hand == Hand::Left) {
+    PassThruLeftStages(cx, s, q, linesNote);
+  } else {
+    CouplesStages(cx, s, CentreSetOf(s, cx.CurrentFormation), q, linesNote, hand);
+  }
 }
 
 }  // namespace
@@ -429,7 +438,7 @@ void PassThru(Context& cx, DancerSet S, int16_t Quarters) {
     return;
   }
   if (cx.Concepts.Couples) {
-    CouplesStages(cx, s0, q, linesNote, Hand::Couples);
+    CouplesStages(cx, s0, centreSet, q, linesNote, Hand::Couples);
     if (AllInColumnsOfFour(cx.CurrentFormation)) NormaliseFormation(cx);
     if (linesNote) SpreadToTwo(cx, s0);
     return;
@@ -438,8 +447,7 @@ void PassThru(Context& cx, DancerSet S, int16_t Quarters) {
 }
 
 void PassThruLeft(Context& cx, DancerSet S, int16_t Quarters) {
-  bool note = false;
-  PassThruLeftStages(cx, S, Quarters, StandaloneNote(note, cx));
+  RunStandalone(cx, S, Quarters, Hand::Left);
 }
 
 void CouplesPassThru(Context& cx, DancerSet S, int16_t Quarters) {
@@ -447,13 +455,11 @@ void CouplesPassThru(Context& cx, DancerSet S, int16_t Quarters) {
     CouplesPassThruLeft(cx, S, Quarters);
     return;
   }
-  bool note = false;
-  CouplesStages(cx, S, Quarters, StandaloneNote(note, cx), Hand::Couples);
+  RunStandalone(cx, S, Quarters, Hand::Couples);
 }
 
 void CouplesPassThruLeft(Context& cx, DancerSet S, int16_t Quarters) {
-  bool note = false;
-  CouplesStages(cx, S, Quarters, StandaloneNote(note, cx), Hand::CouplesLeft);
+  RunStandalone(cx, S, Quarters, Hand::CouplesLeft);
 }
 
 void ConcentricPassThru(Context& cx, DancerSet S, int16_t Quarters) {
@@ -528,7 +534,7 @@ void Divide(Context& cx, DancerSet S) {
   for (int d = 1; d <= 8; ++d) {
     if (!S.Has(d)) continue;
     const DancerRec& r = cx.CurrentFormation[d];
-    kinds[d] = RightwardOffset(r) > 0 ? kSideRight : kSideLeft;
+    kinds[d] = RightwardOffset(r) > 0 ? StepToRight : StepToLeft;
     counts[d] = 2;
   }
   AnimateSteps(cx, kinds, counts);

@@ -90,67 +90,19 @@ void PrepareForHinge(Context& cx, DancerSet S, PointTable& P) {
   ComputePivotsInto(cx, S, P);
 }
 
-// Which side of its line centre a dancer stands on, seen in its facing direction.
-bool RightOfLineCentre(const DancerRec& d, Point c) {
-  const Point r = RightHand(d.Facing);
-  return (d.X - c.X) * r.X + (d.Y - c.Y) * r.Y > 0;
-}
-
-void PassWithMirror(Context& cx, DancerSet S, bool mirror) {
-  const bool saved = cx.Concepts.Mirror;
-  cx.Concepts.Mirror = mirror;
-  PassThru(cx, S, 2);
-  cx.Concepts.Mirror = saved;
-}
-
+// Each couple turns a quarter about the point beside it, its line centre, as one unit.
 void CouplesHinge(Context& cx, DancerSet S, int16_t q) {
   if (cx.Concepts.Tandem) {
     cx.Concepts.Split = true;
     for (int16_t i = 0; i < q; ++i) RotateRightAbout(cx, S, cx.LineCentres);
     return;
   }
-  const DancerSet pairs = Members(S, [&](int d) {
-    const DancerRec& r = cx.CurrentFormation[d];
-    return LineCount(d, cx.CurrentFormation) == 2 && RowCoord(r) % 2 == 0;
-  });
-  if (SetSize(pairs) > 0) SlideTowardPivot(cx, pairs, 1);
   for (int16_t i = 0; i < q; ++i) {
     const Formation start = cx.CurrentFormation;
-    {
-      const bool couples = cx.Concepts.Couples;
-      cx.Concepts.Couples = false;
-      BendTheLine(cx, S);
-      cx.Concepts.Couples = couples;
-    }
-    ComputeCentresInto(cx, S, cx.GroupCentres);
     if (!cx.Concepts.Concentric) ComputeLineCentres(S, cx.LineCentres, cx.CurrentFormation);
+    RevolveAboutPoints(cx, S, cx.LineCentres, 1);
+    ComputeCentresInto(cx, S, cx.GroupCentres);
     ComputePivotPoints(S, cx.PivotPoints, cx.CurrentFormation);
-
-    const Formation& F = cx.CurrentFormation;
-    bool sameWay = true;
-    char way = 0;
-    for (int d = 1; d <= 8; ++d) {
-      if (!S.Has(d)) continue;
-      if (way == 0) way = F[d].Facing;
-      sameWay = sameWay && F[d].Facing == way;
-    }
-    if (sameWay) {
-      PassWithMirror(cx, S, cx.Concepts.Mirror);
-    } else {
-      const DancerSet right =
-          Members(S, [&](int d) { return RightOfLineCentre(F[d], cx.LineCentres[d]); });
-      DancerSet left = S;
-      for (int d = 1; d <= 8; ++d)
-        if (right.Has(d)) left.Remove(d);
-      PassWithMirror(cx, right, true);
-      PassWithMirror(cx, left, false);
-    }
-
-    const DancerSet back = Members(S, [&](int d) {
-      return cx.CurrentFormation[d].X == start[d].X && cx.CurrentFormation[d].Y == start[d].Y;
-    });
-    if (SetSize(back) > 0) SidestepOutward(cx, back, 2);
-
     if (cx.Concepts.Concentric) {
       const DancerSet outer = Members(S, [&](int d) {
         const Point p = cx.PivotPoints[d];
