@@ -1,6 +1,8 @@
 #include "interp/recogniser.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "engine/text.h"
 #include "interp/card_lines.h"
@@ -120,7 +122,60 @@ void ApplyTags(Context& cx, std::string_view line) {
     cx.Session.PhantomOn = false;
 }
 
+// One bit per character class: the 26 letters, the digits, and the few signs the rules use.
+int CharacterBit(unsigned char c) {
+  if (c >= 'A' && c <= 'Z') return c - 'A';
+  if (c >= '0' && c <= '9') return 26 + (c - '0');
+  switch (c) {
+    case ' ':
+      return 36;
+    case ';':
+      return 37;
+    case '<':
+      return 38;
+    case '>':
+      return 39;
+    case '/':
+      return 40;
+    case '-':
+      return 41;
+    default:
+      return 42;  // everything else shares a bit, which only makes the filter weaker
+  }
+}
+
 }  // namespace
+
+uint64_t CharacterMask(std::string_view text) {
+  uint64_t mask = 0;
+  for (unsigned char c : text) mask |= uint64_t{1} << CharacterBit(c);
+  return mask;
+}
+
+namespace {
+
+// For each rule, the characters its required words contain; built once from the table.
+const std::vector<uint64_t>& RequiredCharacters() {
+  static const std::vector<uint64_t> masks = [] {
+    std::vector<uint64_t> m;
+    for (const Rule& rule : RecognitionRules()) {
+      uint64_t mask = CharacterMask(rule.Earlier) | CharacterMask(rule.Later);
+      for (std::string_view word : rule.All) {
+        if (word.empty()) break;  // the words after a gap are not tested either
+        mask |= CharacterMask(word);
+      }
+      m.push_back(mask);
+    }
+    return m;
+  }();
+  return masks;
+}
+
+}  // namespace
+
+bool RuleMayMatch(size_t index, uint64_t lineMask) {
+  return (RequiredCharacters()[index] & ~lineMask) == 0;
+}
 
 bool RuleMatches(const Rule& rule, std::string_view line, int16_t code,
                  const ConceptFlags& concepts) {
@@ -147,8 +202,12 @@ int16_t Recognise(Context& cx) {
     cx.Interp.SquareUpAfter =
         Contains(line, "HOME") || (Contains(line, "SET") && Contains(line, "SQUARE"));
     if (cx.Session.ShowMoves) cx.Out().ShowCommandStatus(line);
-    for (const Rule& rule : RecognitionRules())
-      if (RuleMatches(rule, line, code, cx.Concepts)) ApplyRule(cx, rule, line, code);
+    const uint64_t present = CharacterMask(line);
+    const std::span<const Rule> rules = RecognitionRules();
+    for (size_t i = 0; i < rules.size(); ++i) {
+      if (!RuleMayMatch(i, present)) continue;
+      if (RuleMatches(rules[i], line, code, cx.Concepts)) ApplyRule(cx, rules[i], line, code);
+    }
   }
   cx.Interp.CallCode = code;
   return code;

@@ -14,6 +14,12 @@ namespace velmora {
 // the code, also stored in cx.Interp.CallCode; may write ActionText and concept switches.
 int16_t Recognise(Context& cx);
 
+// The characters of a text, one bit per letter, digit or sign class.
+uint64_t CharacterMask(std::string_view text);
+// False only when rule `index` cannot match a row with these characters: its required words
+// use one the row lacks. The recogniser skips such rules without searching the row.
+bool RuleMayMatch(size_t index, uint64_t lineMask);
+
 // Whether a rule matches one row, given the code chosen so far and the statement's switches.
 bool RuleMatches(const Rule& rule, std::string_view line, int16_t code,
                  const ConceptFlags& concepts);
