@@ -6,9 +6,9 @@
 #include "engine/context.h"
 #include "interp/card_lines.h"
 #include "interp/designators.h"
+#include "interp/execution_control.h"
 #include "interp/numbers.h"
 #include "interp/recogniser.h"
-#include "settings/aliases.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace velmora;
@@ -19,25 +19,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   while (start <= text.size()) {
     size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();
-    Interpreter& in = cx.Interp;
-    PrepareCardLine(in.Card, text.substr(start, end - start));
-    NormaliseCard(in.Card, in.CommentOpen);
-    ExpandAliases(cx, nullptr);
-    in.ChunkPending = true;
-    while (in.ChunkPending) {
-      TakeNextChunk(cx);
-      if (!in.ChunkPending) break;
-      in.SavedCard = in.Card;
-      in.Card = in.StagingCard;
-      in.CurrentLine = 1;
+    PrepareAndRunChunks(cx, text.substr(start, end - start), nullptr, [](Context& c) {
+      c.Interp.CurrentLine = 1;
       do {
-        ScanConcepts(cx);
-        ParseNumber(cx);
-        Recognise(cx);
-        ConsumeStatement(cx);
-      } while (HasPendingStatement(cx));
-      in.Card = in.SavedCard;
-    }
+        ScanConcepts(c);
+        ParseNumber(c);
+        Recognise(c);
+        ConsumeStatement(c);
+      } while (HasPendingStatement(c));
+    });
+    const Interpreter& in = cx.Interp;
     for (int row = 1; row <= CardRows; ++row)
       if (in.Card[row].Size() > CardLine::Limit) __builtin_trap();
     start = end + 1;

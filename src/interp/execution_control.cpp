@@ -21,10 +21,10 @@ std::vector<std::string> CardLines(std::string_view text) {
   return lines;
 }
 
-void InterpretCommandLine(Context& cx, std::string_view line, const AliasList* aliases) {
+void PrepareAndRunChunks(Context& cx, std::string_view line, const AliasList* aliases,
+                         const std::function<void(Context&)>& runChunk) {
   Interpreter& in = cx.Interp;
   PrepareCardLine(in.Card, line);
-  cx.Session.ExecutingFlag = true;
   NormaliseCard(in.Card, in.CommentOpen);
   ExpandAliases(cx, aliases);
   in.ChunkPending = true;
@@ -33,9 +33,14 @@ void InterpretCommandLine(Context& cx, std::string_view line, const AliasList* a
     if (!in.ChunkPending) break;
     in.SavedCard = in.Card;
     in.Card = in.StagingCard;
-    ExecuteCard(cx);
+    runChunk(cx);
     in.Card = in.SavedCard;
   }
+}
+
+void InterpretCommandLine(Context& cx, std::string_view line, const AliasList* aliases) {
+  cx.Session.ExecutingFlag = true;
+  PrepareAndRunChunks(cx, line, aliases, ExecuteCard);
 }
 
 void ReplayCard(Context& cx, std::string_view cardText, const AliasList* aliases,

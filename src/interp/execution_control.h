@@ -15,6 +15,11 @@ class AliasList;
 // The card's text split into its lines (CR LF, LF or CR), each cut to 128 characters.
 std::vector<std::string> CardLines(std::string_view text);
 
+// Fills the Card from one command line (normalised, aliases expanded) and hands each chunk of
+// at most 24 statements to runChunk with the chunk in cx.Interp.Card.
+void PrepareAndRunChunks(Context& cx, std::string_view line, const AliasList* aliases,
+                         const std::function<void(Context&)>& runChunk);
+
 // One command line through normalisation, alias expansion, chunking and the driver.
 void InterpretCommandLine(Context& cx, std::string_view line, const AliasList* aliases);
 
