@@ -1,6 +1,5 @@
 #include "calls/engines/circulate.h"
 
-#include <cmath>
 #include <cstdlib>
 
 #include "calls/engines/pass_thru.h"
@@ -46,8 +45,7 @@ int16_t WholeCirculates(const Context& cx, int16_t n) {
   return cx.Interp.WholeNumber ? static_cast<int16_t>(n * 4) : n;
 }
 
-// A target matrix row per dancer: the dancer whose spot it takes, or 0 when it has none or
-// more than one.
+// The target matrix kept as one row per dancer: the dancer whose spot it takes, 0 for none.
 using Targets = PerDancer<int>;
 
 // Every member jumps onto its target's spot at once.
@@ -102,8 +100,9 @@ void SplitLineCirculate(Context& cx, DancerSet S, int16_t n) {
   while (n >= 1) {
     CloseToOne(cx, AllDancers);
     ComputeCentresFor(cx, S);
+    const PointTable boxCentres = cx.GroupCentres;  // the pass below leaves its own behind
     const DancerSet out = OutFacers(cx, S);
-    TurnTowardPoints(cx, out, cx.GroupCentres);
+    TurnTowardPoints(cx, out, boxCentres);
     const DancerSet facing =
         Members(S, [&](int d) { return FacingDancerAhead(d, cx.CurrentFormation); });
     const DancerSet walkers = Minus(S, facing);
@@ -115,7 +114,7 @@ void SplitLineCirculate(Context& cx, DancerSet S, int16_t n) {
     }
     PassThru(cx, facing, 4);
     StepForward(cx, walkers, 2);
-    TurnTowardPoints(cx, out, cx.GroupCentres);
+    TurnTowardPoints(cx, out, boxCentres);
     ResolveOverlaps(cx);
     n = static_cast<int16_t>(n - 4);
     SpreadToTwo(cx, AllDancers);
