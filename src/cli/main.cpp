@@ -1,4 +1,5 @@
 // velmora-cli: runs a card without a window and prints where everybody ends.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -38,6 +39,7 @@ constexpr const char* Usage =
     "  --json            one JSON object instead of text\n"
     "  --aliases DIR     compile and use the aliases of DIR/DANCER.ALS\n"
     "  --position        print only the two position lines\n"
+    "  --signature DIR   one hash of the final positions of every DIR/*.card\n"
     "exit status: 0 success, 1 a question was answered with a stop, 2 usage or file error";
 
 constexpr uintmax_t MaxCardBytes = 8u << 20;
@@ -53,6 +55,7 @@ struct Options {
   bool positionOnly = false;
   bool listCalls = false;
   std::string aliasDir;
+  std::string signatureDir;
 };
 
 struct QuestionRecord {
@@ -127,6 +130,10 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& o) {
       const auto v = value();
       if (!v) return "--aliases needs a directory";
       o.aliasDir = *v;
+    } else if (a == "--signature") {
+      const auto v = value();
+      if (!v) return "--signature needs a directory";
+      o.signatureDir = *v;
     } else if (a == "--slow") {
       o.slow = true;
     } else if (a == "--trace") {
@@ -212,6 +219,41 @@ int ListCalls(bool json) {
   }
   if (json) out += "]\n";
   std::cout << out;
+  return 0;
+}
+
+// FNV-1a over the final position text of every card, in name order: a change that moves any
+// dancer anywhere changes it.
+int Signature(const Options& o) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  std::vector<fs::path> cards;
+  for (const auto& entry : fs::directory_iterator(o.signatureDir, ec))
+    if (entry.path().extension() == ".card") cards.push_back(entry.path());
+  if (ec) {
+    std::cerr << "velmora-cli: cannot read the directory " << o.signatureDir << "\n";
+    return 2;
+  }
+  std::sort(cards.begin(), cards.end());
+  uint64_t hash = 1469598103934665603ull;
+  for (const fs::path& card : cards) {
+    std::string text;
+    if (auto err = ReadCard(card.string(), text)) {
+      std::cerr << "velmora-cli: " << *err << "\n";
+      return 2;
+    }
+    Context cx;
+    cx.Session.ShowMoves = false;
+    cx.Session.RestrictLevel = o.restrict;
+    cx.Session.HelpLevel = o.helpLevel;
+    ReplayCard(cx, text, nullptr);
+    const std::string position =
+        WriteSquareText(cx.CurrentFormation, 1) + WriteSquareText(cx.CurrentFormation, 2);
+    for (unsigned char c : position) hash = (hash ^ c) * 1099511628211ull;
+  }
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(hash));
+  std::cout << buf << "  " << cards.size() << " cards\n";
   return 0;
 }
 
@@ -312,5 +354,6 @@ int main(int argc, char** argv) {
   }
   if (auto err = ParseOptions(argc, argv, o)) return UsageError(*err);
   if (o.listCalls) return ListCalls(o.json);
+  if (!o.signatureDir.empty()) return Signature(o);
   return Run(o);
 }
