@@ -269,7 +269,7 @@ void ExecuteStatement(Context& cx) {
   const int16_t code = Recognise(cx);
   in.CallCode = code;
 
-  in.RollFollows = !CodeIn(code, {209, 116, 161, 160, 164}) && RollTest(cx, code);
+  in.RollFollows = RollTest(cx, code);
   if (!in.RollFollows && code != 0 && code != 54) ClearTurnMarks(cx);
 
   if (cx.Session.MaxLevelUsed > 12) cx.Session.MaxLevelUsed = 1;
@@ -312,6 +312,7 @@ void ExecuteStatement(Context& cx) {
 }  // namespace
 
 bool RollTest(const Context& cx, int16_t code) {
+  if (CodeIn(code, {209, 116, 161, 160, 164})) return false;
   bool roll = false, allemand = false, alamo = false;
   for (int row : StatementRowsFromTop(cx)) {
     const std::string_view line = cx.Interp.Card[row];

@@ -41,6 +41,41 @@ Formation Both(const char* a, const char* b) {
   return f;
 }
 
+TEST(Driver, RollAfterACallThatPassesTurnsTheStatementsDancers) {
+  // The split circulate passes (which empties the global active set); the roll that follows
+  // still belongs to the statement's dancers: those who turned about roll a quarter more.
+  Session r;
+  const Formation got = r.Replay(
+      "<POS>;\r\n 1: -3: 2: N: N; 2: 1: 2: N: N; 3: -3: -2: N: N; 4: 1: -2: N: N; \r\n"
+      " 5: 3: -2: S: N; 6: -1: -2: S: N; 7: 3: 2: S: N; 8: -1: 2: S: N; \r\n<ENDPOS>;\r\n"
+      "SPLIT CIRCULATE AND ROLL");
+  EXPECT_SQUARE(got, Both(" 1: -3: -2: N: N; 2: 1: -2: N: N; 3: -1: -2: W: R; 4: 3: -2: W: R; ",
+                          " 5: 3: 2: S: N; 6: -1: 2: S: N; 7: 1: 2: E: R; 8: -3: 2: E: R; "));
+}
+
+TEST(Driver, RollTest) {
+  struct Case {
+    const char* line;
+    int16_t code;
+    bool roll;
+  } cases[] = {
+      {"SWING THRU AND ROLL", 59, true},
+      {"SWING THRU AND ROLL;", 59, true},
+      {"ROLL TO A WAVE", 116, false},
+      {"IN ROLL CIRCULATE", 161, false},
+      {"ALLEMANDE LEFT IN THE ALAMO STYLE", 170, true},
+      {"TROLLEY", 59, false},  // "ROLL" needs a blank or ";" after it
+  };
+  for (const Case& c : cases) {
+    Context cx;
+    PrepareCardLine(cx.Interp.Card, c.line);
+    bool open = false;
+    NormaliseCard(cx.Interp.Card, open);
+    cx.Interp.CurrentLine = 1;
+    EXPECT_EQ(RollTest(cx, c.code), c.roll) << c.line;
+  }
+}
+
 TEST(Driver, StatementsOfOneLineRunInOrder) {
   Session r;
   EXPECT_SQUARE(r.Replay("HEADS HALF SASHAY; SIDES HALF SASHAY;"),
