@@ -5,6 +5,8 @@ file(REMOVE_RECURSE ${tmp})
 file(MAKE_DIRECTORY ${tmp})
 file(WRITE ${tmp}/hinge.card "HEADS PASS THRU\r\nHINGE\r\n")
 file(WRITE ${tmp}/empty.card "")
+# The program's own first bytes make a binary file (CMake itself cannot write a NUL).
+execute_process(COMMAND head -c 4096 ${CLI} OUTPUT_FILE ${tmp}/binary.card)
 
 function(expect name rc_want pattern)
   execute_process(COMMAND ${CLI} ${ARGN} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
@@ -19,7 +21,7 @@ endfunction()
 expect(home 0 "Maximum level: Basic  \\|\\|  Beat Number = 0")
 expect(missing 2 "no such file" ${tmp}/nothing.card)
 expect(directory 2 "is a directory" ${tmp})
-expect(binary 2 "binary file" ${CLI})  # the program itself is as binary as a file gets
+expect(binary 2 "binary file" ${tmp}/binary.card)
 expect(empty 0 " 1: -1: 3: N: N;" ${tmp}/empty.card)
 expect(usage 2 "unknown option" --frobnicate)
 expect(bad_level 2 "--restrict needs a number" --restrict 11 ${tmp}/hinge.card)
