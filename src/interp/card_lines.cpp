@@ -12,18 +12,24 @@ constexpr int MaxChunkStatements = 24;
 
 bool ValidRow(int row) { return row >= 1 && row <= CardRows; }
 
-// Refuses what is not all digits, and any value whose evening-up would overflow the count.
+// An optionally signed run of digits; refuses anything else, and any value whose evening-up
+// would overflow the count.
 std::optional<int32_t> BeatValue(std::string_view digits) {
-  constexpr int32_t Limit = std::numeric_limits<int32_t>::max() - 1;
+  bool negative = false;
+  if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) {
+    negative = digits.front() == '-';
+    digits.remove_prefix(1);
+  }
+  const int64_t limit = negative ? -int64_t{std::numeric_limits<int32_t>::min()}
+                                 : std::numeric_limits<int32_t>::max() - 1;
   if (digits.empty()) return std::nullopt;
-  int32_t value = 0;
+  int64_t value = 0;
   for (char c : digits) {
     if (c < '0' || c > '9') return std::nullopt;
-    int digit = c - '0';
-    if (value > (Limit - digit) / 10) return std::nullopt;
-    value = value * 10 + digit;
+    value = value * 10 + (c - '0');
+    if (value > limit) return std::nullopt;
   }
-  return value;
+  return static_cast<int32_t>(negative ? -value : value);
 }
 
 }  // namespace

@@ -228,6 +228,12 @@ TEST(ApplyBeatTag, SetsTheCountAndMakesItEven) {
       {"<BEAT=X> ;", 4, true, 4},
       {"<BEAT=> ;", 4, true, 4},
       {"<BEAT=1 2> ;", 4, true, 4},
+      {"<BEAT=-4> ;", 10, true, -4},  // a signed number is a number too
+      {"<BEAT=-3> ;", 10, true, -2},
+      {"<BEAT=+6> ;", 1, true, 6},
+      {"<BEAT=-> ;", 3, true, 4},
+      {"<BEAT=-2147483648> ;", 0, true, -2147483648},
+      {"<BEAT=-2147483649> ;", 0, true, 0},
       {"<BEAT=5", 0, true, 6},         // the first character is taken even when it ends the row
       {"<BEAT=34", 0, true, 4},        // later ones only before the row's last character
       {"HEADS <BEAT=", 10, true, 10},  // "=" ends the row: nothing to read
