@@ -79,6 +79,7 @@ void TakeNextChunk(Context& cx) {
   int i = 1;
   int j = 1;
   while (in.Card[i].Empty() && i < CardRows) ++i;
+  // A statement left alone on the last row is taken like any other, so that it is not lost.
   if (in.Card[i].Empty()) return;
   in.ChunkPending = true;
   while (j <= MaxChunkStatements && i <= CardRows && !in.Card[i].Empty()) {
@@ -99,6 +100,7 @@ void TakeNextChunk(Context& cx) {
       }
       row.Clear();
     } else {
+      // Kept after the continued rows in front of it, as when text follows the ";".
       in.StagingCard[j] += text;
       row.Clear();
       ++j;
