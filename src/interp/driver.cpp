@@ -147,12 +147,12 @@ void AfterTheCall(Context& cx, int16_t code, DancerSet dancers) {
         RollQuarter(cx, dancers, 1);
       AddBeats(cx, 1);
       MakeBeatCountEven(cx);
-      const Formation& f = cx.CurrentFormation;
-      if (NeedsOutsideSpread(f))
-        SpreadOutsides(cx);
-      else if (AllInColumnsOfFour(f) && MaxAbsX(f) != MaxAbsY(f))
-        NormaliseFormation(cx);
     }
+    const Formation& f = cx.CurrentFormation;
+    if (NeedsOutsideSpread(f))
+      SpreadOutsides(cx);
+    else if (AllInColumnsOfFour(f) && MaxAbsX(f) != MaxAbsY(f))
+      NormaliseFormation(cx);
   }
   if (c.Spread) {
     Run(moves.ConceptSpread, cx, dancers);

@@ -65,10 +65,11 @@ void ReplayCard(Context& cx, std::string_view cardText, const AliasList* aliases
   s.ExecutingFlag = false;
   if (!s.ShowMoves) {
     s.ShowMoves = true;
+    EraseSquare(cx);
     DrawSquare(cx);
     s.ShowMoves = false;
   }
-  cx.Out().ShowCommandStatus("");
+  cx.Out().ShowCommandStatus(StatusClearMarker);
   cx.Out().ShowLevelLine(s.MaxLevelUsed, s.BeatCount);
 }
 
@@ -112,7 +113,7 @@ bool ExecuteTypedCommand(Context& cx, std::string& cardText, std::string_view co
     DrawSquare(cx);
     cx.Session.ShowMoves = false;
   }
-  cx.Out().ShowCommandStatus("");
+  cx.Out().ShowCommandStatus(StatusClearMarker);
   cx.Out().ShowLevelLine(cx.Session.MaxLevelUsed, cx.Session.BeatCount);
   if (!cx.Session.StopRequested) return false;
   DeleteLastLine(cardText);
@@ -134,7 +135,7 @@ void BackupOneMove(Context& cx, std::string& cardText, const AliasList* aliases)
   ReplaySilently(cx, cardText, aliases);
   cx.Session.ExecutingFlag = false;
   DrawSquare(cx);
-  cx.Out().ShowCommandStatus("");
+  cx.Out().ShowCommandStatus(StatusClearMarker);
 }
 
 }  // namespace velmora

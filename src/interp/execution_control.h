@@ -12,6 +12,9 @@ namespace velmora {
 
 class AliasList;
 
+// The text that asks ShowCommandStatus to empty the status line (an empty text leaves it be).
+inline constexpr std::string_view StatusClearMarker = "\\\\\\\\++++////";
+
 // The card's text split into its lines (CR LF, LF or CR), each cut to 128 characters.
 std::vector<std::string> CardLines(std::string_view text);
 

@@ -76,6 +76,31 @@ TEST(Driver, RollTest) {
   }
 }
 
+TEST(Driver, FormationIsTidiedAfterEveryCallNotOnlyAfterARoll) {
+  // Columns of four spread twice too wide. The statement closing the position block dances no
+  // call and no roll, yet the tidy-up of the roll step closes the columns; ROLL TO A WAVE is one
+  // of the codes that skip the whole roll step, tidy-up included.
+  const char* wideHeads = " 1: -2: 6: N: N; 2: 2: 6: N: N; 5: 2: -6: S: N; 6: -2: -6: S: N; ";
+  const char* wideSides = " 3: -2: 2: N: N; 4: 2: 2: N: N; 7: 2: -2: S: N; 8: -2: -2: S: N; ";
+  const Formation wide = Both(wideHeads, wideSides);
+  const Formation closed =
+      Both(" 1: -1: 3: N: N; 2: 1: 3: N: N; 5: 1: -3: S: N; 6: -1: -3: S: N; ",
+           " 3: -1: 1: N: N; 4: 1: 1: N: N; 7: 1: -1: S: N; 8: -1: -1: S: N; ");
+  const struct Case {
+    const char* lastLine;
+    const Formation& want;
+  } cases[] = {
+      {"<ENDPOS>", closed},
+      {"ROLL TO A WAVE <ENDPOS>", wide},
+  };
+  for (const Case& c : cases) {
+    Session r;
+    const std::string card =
+        std::string("<POS>;\r\n") + wideHeads + "\r\n" + wideSides + "\r\n" + c.lastLine;
+    EXPECT_SQUARE(r.Replay(card), c.want) << c.lastLine;
+  }
+}
+
 TEST(Driver, StatementsOfOneLineRunInOrder) {
   Session r;
   EXPECT_SQUARE(r.Replay("HEADS HALF SASHAY; SIDES HALF SASHAY;"),
@@ -196,6 +221,38 @@ TEST(ExecutionControl, ReplayStartsFromAFreshCard) {
   EXPECT_SQUARE(r.Replay("HEADS HALF SASHAY"), test::Square(HeadsSashayed));
   EXPECT_FALSE(r.cx.Session.AutoAdjust);
   EXPECT_FALSE(r.cx.Session.CircledLeft);
+}
+
+TEST(ExecutionControl, FastReplayShowsTheFinalPositionOnce) {
+  Session r;
+  r.Replay("HEADS HALF SASHAY\r\nSIDES HALF SASHAY");
+  EXPECT_EQ(r.screen.Erases, 1);
+  ASSERT_EQ(r.screen.Draws, 1);
+  EXPECT_SQUARE(r.screen.Drawn[0], Both(HeadsSashayed, SidesSashayed));
+  EXPECT_FALSE(r.cx.Session.ShowMoves);
+}
+
+TEST(ExecutionControl, EachOperationEndsByClearingTheStatusLine) {
+  // Four backslashes, four plus signs, four slashes: an empty text would leave the line as it is.
+  const std::string clearMarker = "\\\\\\\\++++////";
+  const struct Case {
+    const char* what;
+    void (*run)(Context&, std::string&);
+  } cases[] = {
+      {"replay", [](Context& cx, std::string& card) { ReplayCard(cx, card, nullptr); }},
+      {"typed command",
+       [](Context& cx, std::string& card) {
+         ExecuteTypedCommand(cx, card, "HEADS HINGE", nullptr);
+       }},
+      {"backup", [](Context& cx, std::string& card) { BackupOneMove(cx, card, nullptr); }},
+  };
+  for (const Case& c : cases) {
+    Session r(true);
+    std::string card = "SIDES HALF SASHAY";
+    c.run(r.cx, card);
+    ASSERT_FALSE(r.screen.Statuses.empty()) << c.what;
+    EXPECT_EQ(r.screen.Statuses.back(), clearMarker) << c.what;
+  }
 }
 
 TEST(ExecutionControl, BackupOneMove) {
