@@ -8,8 +8,8 @@ namespace velmora {
 struct Switches {
   bool ShowMoves = true;
   int StepDelay = 0;  // milliseconds between animation frames
-  bool ShowBodyFlow = false;
-  int HelpLevel = 2;
+  bool ShowBodyFlow = true;
+  int HelpLevel = 0;
   int RestrictLevel = 10;
   uint8_t MaxLevelUsed = 1;
   int32_t BeatCount = 0;

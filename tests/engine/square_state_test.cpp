@@ -63,6 +63,7 @@ TEST(SquareState, ClearTurnMarksRedrawsOnlyWhenArrowsShow) {
   test::RecordingDisplay screen;
   Context cx;
   cx.Screen = &screen;
+  cx.Session.ShowBodyFlow = false;
   cx.CurrentFormation[1].TurnMark = 'L';
   ClearTurnMarks(cx);
   EXPECT_EQ(cx.CurrentFormation[1].TurnMark, 'N');

@@ -236,6 +236,7 @@ class ProblemQuestion : public ::testing::Test {
     fs::current_path(dir);
     for (int n : {0, 2, 3, 4, 5}) std::ofstream(std::to_string(n) + ".WAV") << "RIFF";
     cx.Screen = &screen;
+    cx.Session.HelpLevel = 2;  // the program starts at 0, which silences these questions
   }
   void TearDown() override {
     fs::current_path(oldDir);
@@ -278,6 +279,7 @@ TEST_F(ProblemQuestion, TextsAndCuesByKind) {
   for (const Case& c : cases) {
     Context fresh;
     fresh.Screen = &screen;
+    fresh.Session.HelpLevel = 2;
     screen.Log.clear();
     screen.Questions.clear();
     AskProblem(fresh, c.kind);
