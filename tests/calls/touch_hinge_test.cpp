@@ -120,6 +120,42 @@ TEST(Hinge, CouplesTurnAQuarterAsUnitsAboutTheMiddleOfTheirLine) {
   EXPECT_EQ(cx.ActiveDancers, centres);
 }
 
+TEST(Hinge, CouplesOfALineFacingOneWayHingeAsACoupleDoes) {
+  // Like the two dancers of a couple, the left couple ends ahead and the right one behind,
+  // in a right-hand two-faced line; with LEFT the other way round, left-handed.
+  const char* outsides = " 5: 1: -4: S: N; 6: -1: -4: S: N; 7: -1: 4: N: N; 8: 1: 4: N: N; ";
+  const std::string line =
+      Join(" 1: -3: 0: N: N; 2: -1: 0: N: N; 3: 1: 0: N: N; 4: 3: 0: N: N; ", outsides);
+  const DancerSet centres = Dancers({1, 2, 3, 4});
+  const Case cases[] = {
+      {"couples hinge", line, centres, 1,
+       Join(" 1: 0: -3: E: N; 2: 0: -1: E: N; 3: 0: 3: W: N; 4: 0: 1: W: N; ", outsides)},
+      {"left couples hinge", line, centres, 1,
+       Join(" 1: 0: 1: E: N; 2: 0: 3: E: N; 3: 0: -1: W: N; 4: 0: -3: W: N; ", outsides), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Context cx = Before(c.start, c.set);
+    cx.Concepts.Couples = true;
+    cx.Concepts.Mirror = c.mirror;
+    Hinge(cx, c.set, cx.PivotPoints, c.quarters);
+    EXPECT_SQUARE(cx.CurrentFormation, test::Square(c.want));
+  }
+}
+
+TEST(Hinge, ParallelTwoFacedLinesCouplesHingeToATidalTwoFacedLine) {
+  // Each line turns about its own centre, so the two lines meet on one axis and slide apart.
+  Context cx = Before(
+      " 1: -3: 2: N: N; 2: -1: 2: N: N; 3: 1: 2: S: N; 4: 3: 2: S: N;"
+      " 5: 3: -2: S: N; 6: 1: -2: S: N; 7: -1: -2: N: N; 8: -3: -2: N: N; ",
+      AllDancers);
+  cx.Concepts.Couples = true;
+  Hinge(cx, AllDancers, cx.PivotPoints, 1);
+  EXPECT_SQUARE(cx.CurrentFormation,
+                test::Square(" 1: 0: 1: E: N; 2: 0: 3: E: N; 3: 0: 5: W: N; 4: 0: 7: W: N;"
+                             " 5: 0: -1: W: N; 6: 0: -3: W: N; 7: 0: -5: E: N; 8: 0: -7: E: N; "));
+}
+
 TEST(Extend, MovesTheFormationOneStepAlong) {
   const Case cases[] = {
       {"double pass thru to a quarter tag",

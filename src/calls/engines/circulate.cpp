@@ -224,7 +224,9 @@ void LineCirculate(Context& cx, DancerSet S, int16_t n) {
     return;
   }
   cx.PivotPoints = OriginPoints;
-  while (n >= 1) {
+  for (bool first = true; n >= 1; first = false) {
+    // Every circulate walks distances measured from lines one unit from their centre.
+    if (!first) CloseToOne(cx, AllDancers);
     if (AllFacingIntoCentre(cx, cx.CurrentFormation)) {
       if (n < 3) {
         PassThru(cx, S, 2);

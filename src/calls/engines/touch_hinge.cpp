@@ -90,6 +90,59 @@ void PrepareForHinge(Context& cx, DancerSet S, PointTable& P) {
   ComputePivotsInto(cx, S, P);
 }
 
+// Whether d and the three other members of S round its line centre all face d's way.
+bool InLineFacingOneWay(const Formation& F, DancerSet S, const PointTable& centres, int d) {
+  int members = 0;
+  for (int e = 1; e <= 8; ++e) {
+    if (!S.Has(e) || !(centres[e] == centres[d])) continue;
+    if (F[e].Facing != F[d].Facing || !IsAbreast(F[d], F[e])) return false;
+    ++members;
+  }
+  return members == 4;
+}
+
+// A couple of a line facing one way hinges as one dancer of a couple does: it wheels a quarter
+// toward the line centre about its own middle and steps two units forward and two to the left
+// (to the right with Mirror on).
+void HingeCouplesOfOneWayLine(Context& cx, DancerSet S, const PointTable& centres) {
+  FrameGuard frame(cx);
+  const Formation before = cx.CurrentFormation;
+  for (int d = 1; d <= 8; ++d) {
+    if (!S.Has(d)) continue;
+    const DancerRec& old = before[d];
+    const int toCentre = DistanceToRight(old, centres[d]);
+    const Point right = RightHand(old.Facing);
+    const int side = -Sign(toCentre);
+    const Point middle{static_cast<int16_t>(centres[d].X + 2 * side * right.X),
+                       static_cast<int16_t>(centres[d].Y + 2 * side * right.Y)};
+    const int offset = -DistanceToRight(old, middle);
+    DancerRec& r = cx.CurrentFormation[d];
+    r.Facing = toCentre > 0 ? TurnRight(old.Facing) : TurnLeft(old.Facing);
+    const Point across = RightHand(r.Facing), ahead = FacingVector(r.Facing);
+    const Point step = cx.Concepts.Mirror ? across : LeftHand(r.Facing);
+    r.X = static_cast<int16_t>(middle.X + offset * across.X + 2 * (ahead.X + step.X));
+    r.Y = static_cast<int16_t>(middle.Y + offset * across.Y + 2 * (ahead.Y + step.Y));
+  }
+}
+
+// Lines that turned onto one another slide apart, each along its new axis away from the
+// centre of the square, the way a box of mini-waves hinges into one wave.
+void SlideApartWhereLinesMet(Context& cx, DancerSet S, const PointTable& centres) {
+  const Formation& F = cx.CurrentFormation;
+  bool met = false;
+  for (int a = 1; a <= 8; ++a)
+    for (int b = 1; b <= 8; ++b)
+      met = met || (a != b && S.Has(a) && F[a].X == F[b].X && F[a].Y == F[b].Y);
+  if (!met) return;
+  FrameGuard frame(cx);
+  for (int d = 1; d <= 8; ++d) {
+    if (!S.Has(d)) continue;
+    DancerRec& r = cx.CurrentFormation[d];
+    const int16_t away = FacesEastWest(r.Facing) ? centres[d].Y : centres[d].X;
+    SetFileCoord(r, static_cast<int16_t>(FileCoord(r) + Scaled(away, 2)));
+  }
+}
+
 // Each couple turns a quarter about the point beside it, its line centre, as one unit.
 void CouplesHinge(Context& cx, DancerSet S, int16_t q) {
   if (cx.Concepts.Tandem) {
@@ -100,7 +153,15 @@ void CouplesHinge(Context& cx, DancerSet S, int16_t q) {
   for (int16_t i = 0; i < q; ++i) {
     const Formation start = cx.CurrentFormation;
     if (!cx.Concepts.Concentric) ComputeLineCentres(S, cx.LineCentres, cx.CurrentFormation);
-    RevolveAboutPoints(cx, S, cx.LineCentres, 1);
+    const PointTable centres = cx.LineCentres;
+    const DancerSet oneWay =
+        Members(S, [&](int d) { return InLineFacingOneWay(cx.CurrentFormation, S, centres, d); });
+    DancerSet twoFaced = S;
+    for (int d = 1; d <= 8; ++d)
+      if (oneWay.Has(d)) twoFaced.Remove(d);
+    if (SetSize(twoFaced) > 0) RevolveAboutPoints(cx, twoFaced, centres, 1);
+    if (SetSize(oneWay) > 0) HingeCouplesOfOneWayLine(cx, oneWay, centres);
+    SlideApartWhereLinesMet(cx, S, centres);
     ComputeCentresInto(cx, S, cx.GroupCentres);
     ComputePivotPoints(S, cx.PivotPoints, cx.CurrentFormation);
     if (cx.Concepts.Concentric) {
@@ -221,7 +282,7 @@ void Hinge(Context& cx, DancerSet S, PointTable& P, int16_t Quarters) {
     if (farFiles) SidestepInward(cx, S, 2);
   } else if (cx.Concepts.Couples) {
     CouplesHinge(cx, S, q);
-    // The passes of the couples hinge empty the global active set, so S closes up instead.
+    // Only S closes up: active dancers outside S were not moved by the hinge.
     if (AllInLinesOfFour(cx.CurrentFormation)) CloseToOne(cx, S);
     SpreadToTwo(cx, S);
   } else {
