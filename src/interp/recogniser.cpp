@@ -204,8 +204,10 @@ int16_t Recognise(Context& cx) {
     if (cx.Session.ShowMoves) cx.Out().ShowCommandStatus(line);
     const uint64_t present = CharacterMask(line);
     const std::span<const Rule> rules = RecognitionRules();
+    const std::vector<uint64_t>& needed = RequiredCharacters();
     for (size_t i = 0; i < rules.size(); ++i) {
-      if (!RuleMayMatch(i, present)) continue;
+      // A rule whose required words use a character the row lacks cannot match.
+      if ((needed[i] & ~present) != 0) continue;
       if (RuleMatches(rules[i], line, code, cx.Concepts)) ApplyRule(cx, rules[i], line, code);
     }
   }
