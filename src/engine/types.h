@@ -67,6 +67,18 @@ constexpr DancerSet Dancers(std::initializer_list<int> numbers) {
   return s;
 }
 
+inline constexpr DancerSet HeadDancers = Dancers({1, 2, 5, 6});
+inline constexpr DancerSet SideDancers = Dancers({3, 4, 7, 8});
+
+// The members of s for which keep(dancer) holds.
+template <typename Keep>
+constexpr DancerSet Members(const DancerSet& s, Keep&& keep) {
+  DancerSet out;
+  for (int d = 1; d <= 8; ++d)
+    if (s.Has(d) && keep(d)) out.Add(d);
+  return out;
+}
+
 constexpr int SetSize(const DancerSet& s) {
   int n = 0;
   for (int d = 1; d <= 8; ++d)

@@ -178,8 +178,8 @@ DancerSet Both(DancerSet a, const DancerSet& b) {
 bool IsMan(int d) { return d % 2 == 1; }
 bool IsHead(int d) { return d == 1 || d == 2 || d == 5 || d == 6; }
 
-constexpr DancerSet Heads = Dancers({1, 2, 5, 6});
-constexpr DancerSet Sides = Dancers({3, 4, 7, 8});
+constexpr DancerSet Heads = HeadDancers;
+constexpr DancerSet Sides = SideDancers;
 constexpr DancerSet Men = Dancers({1, 3, 5, 7});
 constexpr DancerSet Girls = Dancers({2, 4, 6, 8});
 

@@ -7,8 +7,8 @@
 namespace velmora {
 namespace {
 
-constexpr DancerSet Heads = Dancers({1, 2, 5, 6});
-constexpr DancerSet Sides = Dancers({3, 4, 7, 8});
+constexpr DancerSet Heads = HeadDancers;
+constexpr DancerSet Sides = SideDancers;
 
 // The heads two apart facing each other in the middle, the sides at home.
 constexpr const char* FacingCouples =

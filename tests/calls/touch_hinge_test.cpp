@@ -10,8 +10,8 @@
 namespace velmora {
 namespace {
 
-constexpr DancerSet Heads = Dancers({1, 2, 5, 6});
-constexpr DancerSet Sides = Dancers({3, 4, 7, 8});
+constexpr DancerSet Heads = HeadDancers;
+constexpr DancerSet Sides = SideDancers;
 
 constexpr const char* SidesOut =
     " 3: 6: 1: W: N; 4: 6: -1: W: N; 7: -6: -1: E: N; 8: -6: 1: E: N; ";

@@ -13,13 +13,6 @@
 namespace velmora {
 namespace {
 
-DancerSet Members(DancerSet S, auto&& keep) {
-  DancerSet out;
-  for (int d = 1; d <= 8; ++d)
-    if (S.Has(d) && keep(d)) out.Add(d);
-  return out;
-}
-
 DancerSet Minus(DancerSet a, DancerSet b) {
   for (int d = 1; d <= 8; ++d)
     if (b.Has(d)) a.Remove(d);

@@ -12,13 +12,6 @@
 namespace velmora {
 namespace {
 
-DancerSet Members(DancerSet S, auto&& keep) {
-  DancerSet out;
-  for (int d = 1; d <= 8; ++d)
-    if (S.Has(d) && keep(d)) out.Add(d);
-  return out;
-}
-
 bool OnAxis(const DancerRec& d) { return d.X == 0 || d.Y == 0; }
 
 // Sets the row coordinate of every dancer picked by pick(before, d) to value(row), as one jump.
