@@ -4,20 +4,17 @@
 
 #include <string>
 
+#include "support/formations.h"
 #include "support/square_fixture.h"
 
 namespace velmora {
 namespace {
 
-constexpr const char* FacingLines =
-    " 1: -3: 2: N: N; 2: -1: 2: N: N; 3: 1: 2: N: N; 4: 3: 2: N: N;"
-    " 5: 3: -2: S: N; 6: 1: -2: S: N; 7: -1: -2: S: N; 8: -3: -2: S: N; ";
+constexpr const char* FacingLines = test::FacingLinesApart;
 constexpr const char* BackToBackLines =
     " 1: -3: 2: S: N; 2: -1: 2: S: N; 3: 1: 2: S: N; 4: 3: 2: S: N;"
     " 5: 3: -2: N: N; 6: 1: -2: N: N; 7: -1: -2: N: N; 8: -3: -2: N: N; ";
-constexpr const char* ParallelWaves =
-    " 1: -3: 2: N: N; 2: -1: 2: S: N; 3: 1: 2: N: N; 4: 3: 2: S: N;"
-    " 5: 3: -2: S: N; 6: 1: -2: N: N; 7: -1: -2: S: N; 8: -3: -2: N: N; ";
+constexpr const char* ParallelWaves = test::ParallelWaves;
 constexpr const char* TwoFacedLines =
     " 1: -3: 2: N: N; 2: -1: 2: N: N; 3: 1: 2: S: N; 4: 3: 2: S: N;"
     " 5: 3: -2: S: N; 6: 1: -2: S: N; 7: -1: -2: N: N; 8: -3: -2: N: N; ";

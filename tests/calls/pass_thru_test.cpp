@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/formations.h"
 #include "support/square_fixture.h"
 
 namespace velmora {
@@ -17,12 +18,9 @@ constexpr const char* FacingCouples =
 constexpr const char* HeadsPassed =
     " 1: -1: -1: N: N; 2: 1: -1: N: N; 5: 1: 1: S: N; 6: -1: 1: S: N; ";
 // The sides step out of the way of the heads' wave and stay out while it stands.
-constexpr const char* SidesOut =
-    " 3: 6: 1: W: N; 4: 6: -1: W: N; 7: -6: -1: E: N; 8: -6: 1: E: N; ";
+constexpr const char* SidesOut = test::SidesOut;
 
-constexpr const char* FacingLines =
-    " 1: -3: 2: N: N; 2: -1: 2: N: N; 3: 1: 2: N: N; 4: 3: 2: N: N;"
-    " 5: 3: -2: S: N; 6: 1: -2: S: N; 7: -1: -2: S: N; 8: -3: -2: S: N; ";
+constexpr const char* FacingLines = test::FacingLinesApart;
 
 std::string Join(const char* a, const char* b) { return std::string(a) + b; }
 

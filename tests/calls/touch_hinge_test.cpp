@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/reference_points.h"
+#include "support/formations.h"
 #include "support/square_fixture.h"
 
 namespace velmora {
@@ -13,18 +14,11 @@ namespace {
 constexpr DancerSet Heads = HeadDancers;
 constexpr DancerSet Sides = SideDancers;
 
-constexpr const char* SidesOut =
-    " 3: 6: 1: W: N; 4: 6: -1: W: N; 7: -6: -1: E: N; 8: -6: 1: E: N; ";
+constexpr const char* SidesOut = test::SidesOut;
 constexpr const char* HeadsWave = " 1: -3: 0: N: N; 2: 1: 0: N: N; 5: 3: 0: S: N; 6: -1: 0: S: N; ";
-constexpr const char* FacingLines =
-    " 1: -3: 2: N: N; 2: -1: 2: N: N; 3: 1: 2: N: N; 4: 3: 2: N: N;"
-    " 5: 3: -2: S: N; 6: 1: -2: S: N; 7: -1: -2: S: N; 8: -3: -2: S: N; ";
-constexpr const char* ParallelWaves =
-    " 1: -3: 2: N: N; 2: -1: 2: S: N; 3: 1: 2: N: N; 4: 3: 2: S: N;"
-    " 5: 3: -2: S: N; 6: 1: -2: N: N; 7: -1: -2: S: N; 8: -3: -2: N: N; ";
-constexpr const char* TidalWave =
-    " 1: -7: 0: N: N; 2: -5: 0: S: N; 3: -3: 0: N: N; 4: -1: 0: S: N;"
-    " 5: 1: 0: N: N; 6: 3: 0: S: N; 7: 5: 0: N: N; 8: 7: 0: S: N; ";
+constexpr const char* FacingLines = test::FacingLinesApart;
+constexpr const char* ParallelWaves = test::ParallelWaves;
+constexpr const char* TidalWave = test::TidalWave;
 
 std::string Join(const char* a, const char* b) { return std::string(a) + b; }
 

@@ -5,27 +5,20 @@
 #include <string>
 
 #include "engine/reference_points.h"
+#include "support/formations.h"
 #include "support/square_fixture.h"
 
 namespace velmora {
 namespace {
 
-const char* const kLines =
-    " 1: -3: 1: N: N; 2: -1: 1: N: N; 3: 1: 1: N: N; 4: 3: 1: N: N; "
-    " 5: 3: -1: S: N; 6: 1: -1: S: N; 7: -1: -1: S: N; 8: -3: -1: S: N; ";
-const char* const kWaves =
-    " 1: -3: 1: N: N; 2: -1: 1: S: N; 3: 1: 1: N: N; 4: 3: 1: S: N; "
-    " 5: 3: -1: S: N; 6: 1: -1: N: N; 7: -1: -1: S: N; 8: -3: -1: N: N; ";
-const char* const kTidal =
-    " 1: -7: 0: N: N; 2: -5: 0: S: N; 3: -3: 0: N: N; 4: -1: 0: S: N; "
-    " 5: 1: 0: N: N; 6: 3: 0: S: N; 7: 5: 0: N: N; 8: 7: 0: S: N; ";
+const char* const kLines = test::FacingLines;
+const char* const kWaves = test::Waves;
+const char* const kTidal = test::TidalWave;
 // A two-faced line on the X axis with a couple far out on each side.
 const char* const kCentreTwoFacedLine =
     " 1: -1: 5: N: N; 2: 1: 5: N: N; 3: -3: 0: N: N; 4: -1: 0: N: N; "
     " 5: 1: 0: S: N; 6: 3: 0: S: N; 7: 5: -5: S: N; 8: 7: -5: S: N; ";
-const char* const kFacingColumns =
-    " 1: -1: 3: N: N; 2: -1: 1: S: N; 3: -1: -1: N: N; 4: -1: -3: S: N; "
-    " 5: 1: -3: S: N; 6: 1: -1: N: N; 7: 1: 1: S: N; 8: 1: 3: N: N; ";
+const char* const kFacingColumns = test::FacingColumns;
 
 // 'A' where the pivot partner faces alike, 'O' opposite, '.' neither; dancers 1..8.
 std::string PartnerFacings(const Context& cx, DancerSet s) {

@@ -9,42 +9,35 @@
 #include "engine/hand_checks.h"
 #include "engine/reference_points.h"
 #include "support/alloc_counter.h"
+#include "support/formations.h"
 #include "support/square_fixture.h"
 
 namespace velmora {
 namespace {
 
-const char* const kLines =
-    " 1: -3: 1: N: N; 2: -1: 1: N: N; 3: 1: 1: N: N; 4: 3: 1: N: N; "
-    " 5: 3: -1: S: N; 6: 1: -1: S: N; 7: -1: -1: S: N; 8: -3: -1: S: N; ";
+const char* const kLines = test::FacingLines;
 const char* const kOneFacedLines =
     " 1: -3: 1: N: N; 2: -1: 1: N: N; 3: 1: 1: N: N; 4: 3: 1: N: N; "
     " 5: 3: -1: N: N; 6: 1: -1: N: N; 7: -1: -1: N: N; 8: -3: -1: N: N; ";
 const char* const kTwoFacedLines =
     " 1: -3: 1: N: N; 2: -1: 1: N: N; 3: 1: 1: S: N; 4: 3: 1: S: N; "
     " 5: 3: -1: S: N; 6: 1: -1: S: N; 7: -1: -1: N: N; 8: -3: -1: N: N; ";
-const char* const kWaves =
-    " 1: -3: 1: N: N; 2: -1: 1: S: N; 3: 1: 1: N: N; 4: 3: 1: S: N; "
-    " 5: 3: -1: S: N; 6: 1: -1: N: N; 7: -1: -1: S: N; 8: -3: -1: N: N; ";
-const char* const kTidal =
-    " 1: -7: 0: N: N; 2: -5: 0: S: N; 3: -3: 0: N: N; 4: -1: 0: S: N; "
-    " 5: 1: 0: N: N; 6: 3: 0: S: N; 7: 5: 0: N: N; 8: 7: 0: S: N; ";
+const char* const kWaves = test::Waves;
+const char* const kTidal = test::TidalWave;
 const char* const kThar =
     " 1: 1: 0: N: N; 2: 3: 0: N: N; 3: 0: -1: E: N; 4: 0: -3: E: N; "
     " 5: -1: 0: S: N; 6: -3: 0: S: N; 7: 0: 1: W: N; 8: 0: 3: W: N; ";
 const char* const kMiniWaveSquare =
     " 1: -1: 3: N: N; 2: 1: 3: S: N; 3: 3: 1: W: N; 4: 3: -1: E: N; "
     " 5: 1: -3: S: N; 6: -1: -3: N: N; 7: -3: -1: E: N; 8: -3: 1: W: N; ";
-const char* const kCoupleOneWave = " 2: 1: 3: S: N; ";
+const char* const kCoupleOneWave = test::CoupleOneWave;
 const char* const kColumns =
     " 1: -1: 3: N: N; 2: -1: 1: N: N; 3: -1: -1: N: N; 4: -1: -3: N: N; "
     " 5: 1: -3: S: N; 6: 1: -1: S: N; 7: 1: 1: S: N; 8: 1: 3: S: N; ";
 const char* const kColumnsFacingIn =
     " 1: -1: 3: N: N; 2: -1: 1: N: N; 3: -1: -1: S: N; 4: -1: -3: S: N; "
     " 5: 1: -3: S: N; 6: 1: -1: S: N; 7: 1: 1: N: N; 8: 1: 3: N: N; ";
-const char* const kFacingColumns =
-    " 1: -1: 3: N: N; 2: -1: 1: S: N; 3: -1: -1: N: N; 4: -1: -3: S: N; "
-    " 5: 1: -3: S: N; 6: 1: -1: N: N; 7: 1: 1: S: N; 8: 1: 3: N: N; ";
+const char* const kFacingColumns = test::FacingColumns;
 // A wave on the X axis with a couple far out on each side.
 const char* const kCentreLineFarRows =
     " 1: -1: 5: N: N; 2: 1: 5: N: N; 3: -3: 0: N: N; 4: -1: 0: S: N; "

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "support/formations.h"
 #include "support/square_fixture.h"
 
 namespace velmora {
@@ -25,18 +26,14 @@ PointTable Filled(Point p) {
   return t;
 }
 
-const char* const kLinesText =
-    " 1: -3: 1: N: N; 2: -1: 1: N: N; 3: 1: 1: N: N; 4: 3: 1: N: N; "
-    " 5: 3: -1: S: N; 6: 1: -1: S: N; 7: -1: -1: S: N; 8: -3: -1: S: N; ";
+const char* const kLinesText = test::FacingLines;
 // The same lines two units east of the centre.
 const char* const kShiftedLinesText =
     " 1: -1: 1: N: N; 2: 1: 1: N: N; 3: 3: 1: N: N; 4: 5: 1: N: N; "
     " 5: 5: -1: S: N; 6: 3: -1: S: N; 7: 1: -1: S: N; 8: -1: -1: S: N; ";
-const char* const kTidalText =
-    " 1: -7: 0: N: N; 2: -5: 0: S: N; 3: -3: 0: N: N; 4: -1: 0: S: N; "
-    " 5: 1: 0: N: N; 6: 3: 0: S: N; 7: 5: 0: N: N; 8: 7: 0: S: N; ";
+const char* const kTidalText = test::TidalWave;
 // Couple 1 in a right-hand mini-wave, everyone else at home.
-const char* const kCoupleOneWaveText = " 2: 1: 3: S: N; ";
+const char* const kCoupleOneWaveText = test::CoupleOneWave;
 const char* const kHomeText = "";
 
 struct TableCase {

@@ -9,23 +9,20 @@
 #include "engine/reference_points.h"
 #include "interp/card_lines.h"
 #include "interp/numbers.h"
+#include "support/formations.h"
 #include "support/square_fixture.h"
 
 namespace velmora {
 namespace {
 
 // Two lines of four facing in: 1..4 on the south line facing north, 5..8 on the north line.
-const char* const Lines =
-    " 1: -3: 1: N: N; 2: -1: 1: N: N; 3: 1: 1: N: N; 4: 3: 1: N: N;"
-    " 5: 3: -1: S: N; 6: 1: -1: S: N; 7: -1: -1: S: N; 8: -3: -1: S: N; ";
+const char* const Lines = test::FacingLines;
 // Right-hand columns: 1..4 north-facing at X = 1 from the back, 5..8 south-facing at X = -1.
 const char* const Columns =
     " 1: 1: 3: N: N; 2: 1: 1: N: N; 3: 1: -1: N: N; 4: 1: -3: N: N;"
     " 5: -1: -3: S: N; 6: -1: -1: S: N; 7: -1: 1: S: N; 8: -1: 3: S: N; ";
 // A tidal wave on the X axis, west to east.
-const char* const Tidal =
-    " 1: -7: 0: N: N; 2: -5: 0: S: N; 3: -3: 0: N: N; 4: -1: 0: S: N;"
-    " 5: 1: 0: N: N; 6: 3: 0: S: N; 7: 5: 0: N: N; 8: 7: 0: S: N; ";
+const char* const Tidal = test::TidalWave;
 // A thar: the odd dancers one unit from the centre, the even ones three.
 const char* const Thar =
     " 1: 1: 0: S: N; 2: 3: 0: N: N; 3: 0: -1: E: N; 4: 0: -3: W: N;"
