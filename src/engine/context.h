@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/concept_flags.h"
+#include "engine/deferred_points.h"
 #include "engine/display.h"
 #include "engine/interp_state.h"
 #include "engine/pass_state.h"
@@ -31,7 +32,7 @@ class RunMemory {
 struct Context {
   Formation CurrentFormation = HomeFormation();
   DancerSet ActiveDancers{};
-  PointTable PivotPoints{}, GroupCentres{}, LineCentres{};
+  DeferredPoints PivotPoints{}, GroupCentres{}, LineCentres{};
   StepProgram Steps;
   PassState Pass;
   ByteFlags FaceMarks{};      // written by MarkAndTurnTowardPivots, read by GRAND SQUARE

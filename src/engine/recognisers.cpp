@@ -186,8 +186,10 @@ bool MixedAxesShape(const Context& cx, const Formation& F) {
 }
 
 bool MixedAxesSquare(const Context& cx) {
-  if (ShapeConceptOn(cx)) return false;
-  const Formation& F = cx.CurrentFormation;
+  return !ShapeConceptOn(cx) && MixedAxesSquareShape(cx.CurrentFormation);
+}
+
+bool MixedAxesSquareShape(const Formation& F) {
   return RememberedShape(F, ShapeFact::MixedAxesSquareShape, [&] {
     if (LooksLikeSquaredSet(F) || IsMiniWaveSquare(F) || IsThar(F) || !BothAxes(F)) return false;
     if (!EveryCount(CountsOf(F),

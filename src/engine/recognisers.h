@@ -15,6 +15,8 @@ bool IsFacingPairSquare(const Formation& F);
 bool MixedAxesShape(const Context& cx, const Formation& F);
 // Always looks at cx.CurrentFormation.
 bool MixedAxesSquare(const Context& cx);
+// The same shape test on F, whatever the concept switches.
+bool MixedAxesSquareShape(const Formation& F);
 bool IsColumnPairSquare(const Formation& F);
 bool DiagonalQuadrants(const Formation& F);
 // Facing in is judged against the group centres of cx.ActiveDancers.

@@ -175,7 +175,10 @@ PivotTable PivotsOf(DancerSet S, const Formation& F) {
 
 }  // namespace
 
-void ComputePivotPoints(DancerSet S, PointTable& T, const Formation& F) {
+namespace {
+
+// Writes the pivots of S into T; returns the dancers written.
+uint8_t WritePivots(DancerSet S, PointTable& T, const Formation& F) {
   PivotTable found;
   if (SquareMemoryOn()) {
     thread_local SmallMemo<SetOnSquare, PivotTable> memory;
@@ -187,7 +190,12 @@ void ComputePivotPoints(DancerSet S, PointTable& T, const Formation& F) {
   }
   for (int d = 1; d <= 8; ++d)
     if (found.Written & (1u << (d - 1))) T[d] = found.Points[d];
+  return found.Written;
 }
+
+}  // namespace
+
+void ComputePivotPoints(DancerSet S, PointTable& T, const Formation& F) { WritePivots(S, T, F); }
 
 namespace {
 
@@ -204,8 +212,8 @@ Point Centroid(DancerSet S, const Formation& F, int divisor) {
 }
 
 // Returns whether the two blocks are of equal size.
-bool BlockCentres(const Context& cx, PointTable& T, const Formation& F) {
-  const BlockSplit blocks = SplitByDancerOne(cx);
+bool BlockCentres(const Formation& current, PointTable& T, const Formation& F) {
+  const BlockSplit blocks = SplitByDancerOne(current);
   for (const DancerSet& block : {blocks.BlockA, blocks.BlockB}) {
     const int n = SetSize(block);
     if (n == 0) continue;
@@ -267,20 +275,35 @@ void HalfCentres(PointTable& T, const Formation& F, bool byX) {
 
 namespace {
 
-void GroupCentresOf(const Context& cx, DancerSet S, PointTable& T, const Formation& F) {
+// The concept switches the group centres and the shape tests read, as bits.
+enum CentreSwitch : uint8_t {
+  BlockOn = 1,
+  TripleBoxOn = 2,
+  SplitOn = 4,
+  ShapeConceptOn = 8,  // Diamond, Hourglass or Triangle
+};
+
+uint8_t CentreSwitches(const ConceptFlags& c) {
+  return static_cast<uint8_t>((c.Block ? BlockOn : 0) | (c.TripleBox ? TripleBoxOn : 0) |
+                              (c.Split ? SplitOn : 0) |
+                              (c.Diamond || c.Hourglass || c.Triangle ? ShapeConceptOn : 0));
+}
+
+void GroupCentresOf(uint8_t switches, const Formation& current, DancerSet S, PointTable& T,
+                    const Formation& F) {
   T = OriginPoints;
   const int n = SetSize(S);
-  if (cx.Concepts.Block && BlockCentres(cx, T, F)) return;
-  if (cx.Concepts.TripleBox) {
+  if ((switches & BlockOn) && BlockCentres(current, T, F)) return;
+  if (switches & TripleBoxOn) {
     TripleBoxCentres(T, F);
     return;
   }
   if (IsFacingPairSquare(F) || IsThar(F) || IsMiniWaveSquare(F) || LooksLikeSquaredSet(F)) return;
-  if (MixedAxesSquare(cx)) {
+  if (!(switches & ShapeConceptOn) && MixedAxesSquareShape(current)) {
     FileMidpoints(S, T, F);
     return;
   }
-  if (n == 2 || (n == 4 && !cx.Concepts.Split)) {
+  if (n == 2 || (n == 4 && !(switches & SplitOn))) {
     const Point c = Centroid(S, F, n);
     for (int d = 1; d <= 8; ++d)
       if (S.Has(d)) T[d] = c;
@@ -308,12 +331,17 @@ struct CentresKey {
   friend bool operator==(const CentresKey&, const CentresKey&) = default;
 };
 
-uint8_t CentreSwitches(const ConceptFlags& c) {
-  const bool on[] = {c.Block, c.TripleBox, c.Split, c.Diamond, c.Hourglass, c.Triangle};
-  uint8_t bits = 0;
-  for (size_t i = 0; i < std::size(on); ++i)
-    if (on[i]) bits = static_cast<uint8_t>(bits | (1u << i));
-  return bits;
+void GroupCentresFrom(uint8_t switches, const Formation& current, DancerSet S, PointTable& T,
+                      const Formation& F) {
+  if (!SquareMemoryOn()) return GroupCentresOf(switches, current, S, T, F);
+  thread_local SmallMemo<CentresKey, PointTable> memory;
+  const CentresKey key{SquareKey::Of(F), SquareKey::Of(current), MemberBits(S), switches};
+  if (const PointTable* kept = memory.Find(key)) {
+    T = *kept;
+    return;
+  }
+  GroupCentresOf(switches, current, S, T, F);
+  memory.Keep(key, T);
 }
 
 void LineCentresOf(DancerSet S, PointTable& T, const Formation& F);
@@ -321,16 +349,7 @@ void LineCentresOf(DancerSet S, PointTable& T, const Formation& F);
 }  // namespace
 
 void ComputeGroupCentres(const Context& cx, DancerSet S, PointTable& T, const Formation& F) {
-  if (!SquareMemoryOn()) return GroupCentresOf(cx, S, T, F);
-  thread_local SmallMemo<CentresKey, PointTable> memory;
-  const CentresKey key{SquareKey::Of(F), SquareKey::Of(cx.CurrentFormation), MemberBits(S),
-                       CentreSwitches(cx.Concepts)};
-  if (const PointTable* kept = memory.Find(key)) {
-    T = *kept;
-    return;
-  }
-  GroupCentresOf(cx, S, T, F);
-  memory.Keep(key, T);
+  GroupCentresFrom(CentreSwitches(cx.Concepts), cx.CurrentFormation, S, T, F);
 }
 
 void ComputeLineCentres(DancerSet S, PointTable& T, const Formation& F) {
@@ -343,6 +362,43 @@ void ComputeLineCentres(DancerSet S, PointTable& T, const Formation& F) {
   }
   LineCentresOf(S, T, F);
   memory.Keep(key, T);
+}
+
+namespace {
+
+uint8_t PivotsRecipe(const PointsRequest& r, PointTable& T) {
+  return WritePivots(r.Set, T, r.Square);
+}
+
+uint8_t GroupCentresRecipe(const PointsRequest& r, PointTable& T) {
+  GroupCentresFrom(r.Switches, r.Current, r.Set, T, r.Square);
+  return 0xFF;
+}
+
+uint8_t LineCentresRecipe(const PointsRequest& r, PointTable& T) {
+  ComputeLineCentres(r.Set, T, r.Square);
+  return 0xFF;
+}
+
+}  // namespace
+
+void ComputeGroupCentres(const Context& cx, DancerSet S, DeferredPoints& T, const Formation& F) {
+  ComputeGroupCentres(cx, S, T.Overwrite(), F);
+}
+
+void ComputeLineCentres(DancerSet S, DeferredPoints& T, const Formation& F) {
+  ComputeLineCentres(S, T.Overwrite(), F);
+}
+
+void DeferReferenceTables(Context& cx) {
+  PointsRequest r;
+  r.Square = cx.CurrentFormation;
+  r.Current = cx.CurrentFormation;
+  r.Set = cx.ActiveDancers;
+  r.Switches = CentreSwitches(cx.Concepts);
+  cx.GroupCentres.Request(GroupCentresRecipe, r, true);
+  cx.PivotPoints.Request(PivotsRecipe, r, false);
+  cx.LineCentres.Request(LineCentresRecipe, r, true);
 }
 
 namespace {
@@ -401,8 +457,9 @@ void LineCentresOf(DancerSet S, PointTable& T, const Formation& F) {
 
 }  // namespace
 
-BlockSplit SplitByDancerOne(const Context& cx) {
-  const Formation& F = cx.CurrentFormation;
+BlockSplit SplitByDancerOne(const Context& cx) { return SplitByDancerOne(cx.CurrentFormation); }
+
+BlockSplit SplitByDancerOne(const Formation& F) {
   BlockSplit out;
   auto joinLinesOf = [&](int a) {
     for (int d = 1; d <= 8; ++d)

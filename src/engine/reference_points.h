@@ -11,6 +11,13 @@ void ComputePivotPoints(DancerSet S, PointTable& T, const Formation& F);
 // Reads the concept flags (Block, TripleBox, Split) and cx.CurrentFormation.
 void ComputeGroupCentres(const Context& cx, DancerSet S, PointTable& T, const Formation& F);
 void ComputeLineCentres(DancerSet S, PointTable& T, const Formation& F);
+// The same into a context's own table, dropping whatever it was still to work out.
+void ComputeGroupCentres(const Context& cx, DancerSet S, DeferredPoints& T, const Formation& F);
+void ComputeLineCentres(DancerSet S, DeferredPoints& T, const Formation& F);
+// Asks for cx's pivot points, group centres and line centres of cx.ActiveDancers on the square
+// as it stands, to be worked out when first read. Only where no reference into those tables is
+// held: a reference taken earlier would not see them.
+void DeferReferenceTables(Context& cx);
 
 struct BlockSplit {
   DancerSet BlockA;  // dancer 1's block
@@ -18,6 +25,7 @@ struct BlockSplit {
 };
 // Splits cx.CurrentFormation into the two blocks of the "BLOCK" concept.
 BlockSplit SplitByDancerOne(const Context& cx);
+BlockSplit SplitByDancerOne(const Formation& current);
 
 // Against the group centres of S, computed privately.
 bool IsFacingIn(const Context& cx, int a, DancerSet S, const Formation& F);

@@ -39,13 +39,6 @@ DancerSet ActiveOrUnion(const Context& cx) {
   return SetSize(cx.ActiveDancers) == 0 ? GroupUnion(cx) : cx.ActiveDancers;
 }
 
-void ComputeTables(Context& cx) {
-  const Formation& f = cx.CurrentFormation;
-  ComputeGroupCentres(cx, cx.ActiveDancers, cx.GroupCentres, f);
-  ComputePivotPoints(cx.ActiveDancers, cx.PivotPoints, f);
-  ComputeLineCentres(cx.ActiveDancers, cx.LineCentres, f);
-}
-
 bool StatementHolds(const Context& cx, std::string_view word) {
   for (int row : CurrentStatementRows(cx))
     if (Contains(cx.Interp.Card[row], word)) return true;
@@ -307,7 +300,7 @@ void ExecuteStatement(Context& cx) {
   const std::string text = StatementText(cx);
 
   cx.ActiveDancers = AllDancers;
-  ComputeTables(cx);
+  DeferReferenceTables(cx);
   in.ActionText.Clear();
   in.CallCode = 0;
   cx.Session.WarningShown = false;
@@ -347,7 +340,7 @@ void ExecuteStatement(Context& cx) {
     ReadPositionBlock(cx);
   } else {
     BeforeTheCall(cx, code);
-    ComputeTables(cx);
+    DeferReferenceTables(cx);
     if (in.ActionText.View() == "ADJUST THAR") {
       AdjustToThar(cx);
     } else if (in.ActionText.View() == "MAKE LINES") {

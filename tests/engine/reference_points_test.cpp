@@ -132,6 +132,45 @@ TEST(ReferencePoints, GroupCentresJudgeMixedAxesOnTheLiveSquare) {
   EXPECT_EQ(Points(t), "0,2 0,2 0,2 0,-2 0,-2 0,-2 0,-2 0,2");
 }
 
+// The tables a statement asks for are worked out only when read; by then the square, the set
+// and the switches may all have changed, and each must come out as it would have at once.
+TEST(ReferencePoints, DeferredTablesAreTheTablesOfTheirMoment) {
+  const Formation lines = test::Square(kLinesText), tidal = test::Square(kTidalText);
+  Context cx;
+  cx.PivotPoints = Filled({9, 9});
+  cx.CurrentFormation = lines;
+  cx.ActiveDancers = AllDancers;
+  cx.Concepts.TripleBox = true;
+  DeferReferenceTables(cx);
+  cx.CurrentFormation = tidal;
+  cx.ActiveDancers = Dancers({1, 2});
+  cx.Concepts.TripleBox = false;
+  DeferReferenceTables(cx);
+  const PointTable pivotsWhenAsked = cx.PivotPoints;  // a copy keeps what was asked for
+  cx.CurrentFormation = HomeFormation();
+  cx.Concepts.TripleBox = true;
+
+  // Pivots write only the dancers they pair: the others keep the first request's entries.
+  PointTable pivots = Filled({9, 9});
+  ComputePivotPoints(AllDancers, pivots, lines);
+  ComputePivotPoints(Dancers({1, 2}), pivots, tidal);
+  Context eager;
+  eager.CurrentFormation = tidal;
+  PointTable centres, lineCentres;
+  ComputeGroupCentres(eager, Dancers({1, 2}), centres, tidal);
+  ComputeLineCentres(Dancers({1, 2}), lineCentres, tidal);
+  EXPECT_EQ(Points(cx.PivotPoints), Points(pivots));
+  EXPECT_EQ(Points(pivotsWhenAsked), Points(pivots));
+  EXPECT_EQ(Points(cx.GroupCentres), Points(centres));
+  EXPECT_EQ(Points(cx.LineCentres), Points(lineCentres));
+
+  // Working a table out into the context's own drops what was still asked for.
+  DeferReferenceTables(cx);
+  ComputeGroupCentres(eager, AllDancers, cx.GroupCentres, lines);
+  ComputeGroupCentres(eager, AllDancers, centres, lines);
+  EXPECT_EQ(Points(cx.GroupCentres), Points(centres));
+}
+
 TEST(ReferencePoints, LineCentres) {
   const TableCase cases[] = {
       {"line of four", kLinesText, Dancers({1, 2, 3, 4}), "0,1 0,1 0,1 0,1 0,0 0,0 0,0 0,0"},
