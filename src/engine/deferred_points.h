@@ -12,9 +12,8 @@ namespace velmora {
 
 // Everything a table is worked out from, taken when it was asked for.
 struct PointsRequest {
-  Formation Square{};   // the square the points are for
-  Formation Current{};  // the context's square then (the group centres' shape tests read it)
-  DancerSet Set{};
+  Formation Square{};    // the context's square then
+  uint8_t Members = 0;   // the set, dancer d as bit d - 1
   uint8_t Switches = 0;  // the concept switches the group centres read
 };
 

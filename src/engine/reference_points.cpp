@@ -53,9 +53,9 @@ struct PivotGeometry {
 bool IsLineEnd(int r, uint8_t W, const Formation& F, const PivotGeometry& G) {
   if (!IsFacingLetter(F[r].Facing)) return true;
   bool left = false, right = false;
-  const uint8_t row = static_cast<uint8_t>(W & G.Abreast[static_cast<size_t>(r)] & ~Bit(r));
-  for (int b = 1; b <= 8; ++b) {
-    if (!PivotGeometry::Has(row, b)) continue;
+  unsigned row = W & G.Abreast[static_cast<size_t>(r)] & ~Bit(r);
+  for (; row != 0 && !(left && right); row &= row - 1) {
+    const int b = std::countr_zero(row) + 1;
     const int gap = DistanceToRight(F[r], {F[b].X, F[b].Y});
     left = left || gap == -2;
     right = right || gap == 2;
@@ -95,7 +95,10 @@ bool PivotPass(uint8_t& W, uint8_t& M, PivotTable& T, const Formation& F, const 
     removed = true;
   };
   for (int r = 1; r <= 8; ++r) {
-    if (!has(W, r)) continue;
+    // On to the next dancer still unpaired (the set shrinks as the pass pairs).
+    const unsigned ahead = static_cast<unsigned>(W) >> (r - 1);
+    if (ahead == 0) break;
+    r += std::countr_zero(ahead);
     const size_t i = static_cast<size_t>(r);
     switch (Members(static_cast<uint8_t>(G.Abreast[i] & W))) {
       case 2:
@@ -111,8 +114,10 @@ bool PivotPass(uint8_t& W, uint8_t& M, PivotTable& T, const Formation& F, const 
         break;
       case 4:
         if (!IsLineEnd(r, W, F, G)) break;
-        for (int l = 1; l <= 8; ++l) {
-          if (l == r || !has(W, l) || !AbreastAtTwo(F, r, l)) continue;
+        // Only r's row mates can stand abreast of it.
+        for (unsigned mates = W & G.Abreast[i] & ~Bit(r); mates != 0; mates &= mates - 1) {
+          const int l = std::countr_zero(mates) + 1;
+          if (!has(W, l) || !AbreastAtTwo(F, r, l)) continue;
           pairAndRemove(r, l);
         }
         break;
@@ -134,13 +139,16 @@ bool PivotPass(uint8_t& W, uint8_t& M, PivotTable& T, const Formation& F, const 
         break;
       case 8:
         if (IsLineEnd(r, W, F, G)) {
-          for (int l = 1; l <= 8; ++l)
-            if (l != r && has(W, l) && AbreastAtTwo(F, r, l)) Pair(T, F, r, l);
+          for (unsigned mates = W & G.Abreast[i] & ~Bit(r); mates != 0; mates &= mates - 1) {
+            const int l = std::countr_zero(mates) + 1;
+            if (AbreastAtTwo(F, r, l)) Pair(T, F, r, l);
+          }
         }
-        if (has(W, r) && IsNearCentre(r, F)) {
-          for (int l = 1; l <= 8; ++l)
-            if (l != r && has(W, l) && !IsNearCentre(l, F) && AbreastAtTwo(F, r, l))
-              Pair(T, F, r, l);
+        if (IsNearCentre(r, F)) {
+          for (unsigned mates = W & G.Abreast[i] & ~Bit(r); mates != 0; mates &= mates - 1) {
+            const int l = std::countr_zero(mates) + 1;
+            if (!IsNearCentre(l, F) && AbreastAtTwo(F, r, l)) Pair(T, F, r, l);
+          }
         }
         break;
       default:
@@ -168,7 +176,7 @@ PivotTable PivotsOf(DancerSet S, const Formation& F) {
   // A dancer's line can hold dancers of the other axis who pair later in the pass (after HEADS
   // PASS THRU the sides stand in the heads' rows); once they have paired, the dancers passed over
   // see their own pair, so the pass repeats until it pairs nobody new.
-  while (PivotPass(W, M, T, F, G)) {
+  while (W != 0 && PivotPass(W, M, T, F, G)) {
   }
   return T;
 }
@@ -366,17 +374,24 @@ void ComputeLineCentres(DancerSet S, PointTable& T, const Formation& F) {
 
 namespace {
 
+DancerSet SetOf(uint8_t members) {
+  DancerSet s;
+  for (int d = 1; d <= 8; ++d)
+    if (members & (1u << (d - 1))) s.Add(d);
+  return s;
+}
+
 uint8_t PivotsRecipe(const PointsRequest& r, PointTable& T) {
-  return WritePivots(r.Set, T, r.Square);
+  return WritePivots(SetOf(r.Members), T, r.Square);
 }
 
 uint8_t GroupCentresRecipe(const PointsRequest& r, PointTable& T) {
-  GroupCentresFrom(r.Switches, r.Current, r.Set, T, r.Square);
+  GroupCentresFrom(r.Switches, r.Square, SetOf(r.Members), T, r.Square);
   return 0xFF;
 }
 
 uint8_t LineCentresRecipe(const PointsRequest& r, PointTable& T) {
-  ComputeLineCentres(r.Set, T, r.Square);
+  ComputeLineCentres(SetOf(r.Members), T, r.Square);
   return 0xFF;
 }
 
@@ -391,10 +406,11 @@ void ComputeLineCentres(DancerSet S, DeferredPoints& T, const Formation& F) {
 }
 
 void DeferReferenceTables(Context& cx) {
+  // Assigned, not built in place: a square copied whole keeps its padding bytes, which the
+  // memories' keys compare.
   PointsRequest r;
   r.Square = cx.CurrentFormation;
-  r.Current = cx.CurrentFormation;
-  r.Set = cx.ActiveDancers;
+  r.Members = MemberBits(cx.ActiveDancers);
   r.Switches = CentreSwitches(cx.Concepts);
   cx.GroupCentres.Request(GroupCentresRecipe, r, true);
   cx.PivotPoints.Request(PivotsRecipe, r, false);
