@@ -81,7 +81,7 @@ class DeferredPoints {
   }
 
   mutable PointTable table_{};
-  mutable std::array<Waiting, 2> queue_{};
+  mutable std::array<Waiting, 4> queue_{};
   mutable size_t waiting_ = 0;
 };
 

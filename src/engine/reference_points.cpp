@@ -266,17 +266,25 @@ void FileMidpoints(DancerSet S, PointTable& T, const Formation& F) {
 // Every dancer on the positive or negative side of one axis gets that half's centre, always
 // divided by four; dancers on the axis keep their entry.
 void HalfCentres(PointTable& T, const Formation& F, bool byX) {
-  DancerSet plus{}, minus{};
+  // [0] sums the positive side, [1] the negative one, in one pass.
+  int sumX[2] = {}, sumY[2] = {};
+  std::array<int8_t, 9> side{};
   for (int d = 1; d <= 8; ++d) {
     const int v = byX ? F[d].X : F[d].Y;
-    if (v > 0) plus.Add(d);
-    if (v < 0) minus.Add(d);
+    if (v == 0) {
+      side[static_cast<size_t>(d)] = -1;
+      continue;
+    }
+    const int h = v > 0 ? 0 : 1;
+    side[static_cast<size_t>(d)] = static_cast<int8_t>(h);
+    sumX[h] += F[d].X;
+    sumY[h] += F[d].Y;
   }
-  const Point cp = Centroid(plus, F, 4), cm = Centroid(minus, F, 4);
-  for (int d = 1; d <= 8; ++d) {
-    if (plus.Has(d)) T[d] = cp;
-    if (minus.Has(d)) T[d] = cm;
-  }
+  const Point centre[2] = {
+      {static_cast<int16_t>(sumX[0] / 4), static_cast<int16_t>(sumY[0] / 4)},
+      {static_cast<int16_t>(sumX[1] / 4), static_cast<int16_t>(sumY[1] / 4)}};
+  for (int d = 1; d <= 8; ++d)
+    if (const int h = side[static_cast<size_t>(d)]; h >= 0) T[d] = centre[h];
 }
 
 }  // namespace
