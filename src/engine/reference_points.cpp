@@ -280,9 +280,8 @@ void HalfCentres(PointTable& T, const Formation& F, bool byX) {
     sumX[h] += F[d].X;
     sumY[h] += F[d].Y;
   }
-  const Point centre[2] = {
-      {static_cast<int16_t>(sumX[0] / 4), static_cast<int16_t>(sumY[0] / 4)},
-      {static_cast<int16_t>(sumX[1] / 4), static_cast<int16_t>(sumY[1] / 4)}};
+  const Point centre[2] = {{static_cast<int16_t>(sumX[0] / 4), static_cast<int16_t>(sumY[0] / 4)},
+                           {static_cast<int16_t>(sumX[1] / 4), static_cast<int16_t>(sumY[1] / 4)}};
   for (int d = 1; d <= 8; ++d)
     if (const int h = side[static_cast<size_t>(d)]; h >= 0) T[d] = centre[h];
 }
