@@ -4,6 +4,10 @@
 #include <bit>
 #include <cstdlib>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/formation_analysis.h"
 #include "engine/recognisers.h"
 #include "engine/square_memo.h"
@@ -37,6 +41,23 @@ struct PivotGeometry {
   std::array<uint8_t, 9> Abreast{};
 
   explicit PivotGeometry(const Formation& F) {
+#if defined(__SSE2__)
+    // All eight coordinates compared at once.
+    alignas(16) int16_t x[8], y[8];
+    for (int j = 0; j < 8; ++j) {
+      x[j] = F[j + 1].X;
+      y[j] = F[j + 1].Y;
+    }
+    const __m128i xs = _mm_load_si128(reinterpret_cast<const __m128i*>(x));
+    const __m128i ys = _mm_load_si128(reinterpret_cast<const __m128i*>(y));
+    for (int r = 1; r <= 8; ++r) {
+      const bool eastWest = FacesEastWest(F[r].Facing);
+      const __m128i same = eastWest ? _mm_cmpeq_epi16(xs, _mm_set1_epi16(F[r].X))
+                                    : _mm_cmpeq_epi16(ys, _mm_set1_epi16(F[r].Y));
+      Abreast[static_cast<size_t>(r)] =
+          static_cast<uint8_t>(_mm_movemask_epi8(_mm_packs_epi16(same, same)));
+    }
+#else
     for (int r = 1; r <= 8; ++r) {
       const bool eastWest = FacesEastWest(F[r].Facing);
       uint8_t row = 0;
@@ -44,6 +65,7 @@ struct PivotGeometry {
         if (eastWest ? F[l].X == F[r].X : F[l].Y == F[r].Y) row |= Bit(l);
       Abreast[static_cast<size_t>(r)] = row;
     }
+#endif
   }
   static bool Has(uint8_t set, int d) { return (set & Bit(d)) != 0; }
   bool InRow(int r, int l) const { return Has(Abreast[static_cast<size_t>(r)], l); }
