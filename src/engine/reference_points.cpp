@@ -71,18 +71,22 @@ struct PivotGeometry {
   bool InRow(int r, int l) const { return Has(Abreast[static_cast<size_t>(r)], l); }
 };
 
-// r lacks an active dancer two units to its right or two to its left in its line.
+// r lacks an active dancer two units to its right or two to its left in its line. Along a
+// row, a dancer's right hand points one way of the row's axis and its left the other, so this
+// is a neighbour two units on each side of r along that axis.
 bool IsLineEnd(int r, uint8_t W, const Formation& F, const PivotGeometry& G) {
   if (!IsFacingLetter(F[r].Facing)) return true;
-  bool left = false, right = false;
+  const bool eastWest = FacesEastWest(F[r].Facing);
+  const int at = eastWest ? F[r].Y : F[r].X;
+  bool plus = false, minus = false;
   unsigned row = W & G.Abreast[static_cast<size_t>(r)] & ~Bit(r);
-  for (; row != 0 && !(left && right); row &= row - 1) {
+  for (; row != 0 && !(plus && minus); row &= row - 1) {
     const int b = std::countr_zero(row) + 1;
-    const int gap = DistanceToRight(F[r], {F[b].X, F[b].Y});
-    left = left || gap == -2;
-    right = right || gap == 2;
+    const int gap = (eastWest ? F[b].Y : F[b].X) - at;
+    plus = plus || gap == 2;
+    minus = minus || gap == -2;
   }
-  return !left || !right;
+  return !plus || !minus;
 }
 
 // Pivot points as they are found, with the dancers who got one: the others keep whatever the
