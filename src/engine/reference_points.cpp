@@ -448,6 +448,13 @@ void DeferReferenceTables(Context& cx) {
   cx.GroupCentres.Request(GroupCentresRecipe, r, true);
   cx.PivotPoints.Request(PivotsRecipe, r, false);
   cx.LineCentres.Request(LineCentresRecipe, r, true);
+  // The plain path works every table out at once, so that the tests can hold the deferred
+  // tables against it.
+  if (!SquareMemoryOn()) {
+    (void)cx.GroupCentres.Get();
+    (void)cx.PivotPoints.Get();
+    (void)cx.LineCentres.Get();
+  }
 }
 
 namespace {
