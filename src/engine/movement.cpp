@@ -79,6 +79,22 @@ bool StepTick(int16_t kind, Tick& t) {
   return false;
 }
 
+// The move of one tick for a dancer facing f: Move's sum, worked out for each facing.
+Point TickDelta(char f, Tick t) {
+  switch (f) {
+    case North:
+      return {t.Right, static_cast<int16_t>(-t.Ahead)};
+    case East:
+      return {t.Ahead, t.Right};
+    case South:
+      return {static_cast<int16_t>(-t.Right), t.Ahead};
+    case West:
+      return {static_cast<int16_t>(-t.Ahead), static_cast<int16_t>(-t.Right)};
+    default:
+      return {};
+  }
+}
+
 void Move(DancerRec& d, Tick t) {
   const Point ahead = FacingVector(d.Facing), right = RightHand(d.Facing);
   d.X = static_cast<int16_t>(d.X + t.Ahead * ahead.X + t.Right * right.X);
@@ -338,14 +354,16 @@ void AnimateSteps(Context& cx, StepArray& kinds, StepArray& counts) {
       Tick tick;
       if (counts[d] <= 0 || !StepTick(kinds[d], tick)) continue;
       DancerRec& dancer = cx.CurrentFormation[d];
+      // A step never turns the dancer, so every tick moves it by the same amount.
+      const Point delta = TickDelta(dancer.Facing, tick);
       for (int n = std::exchange(counts[d], int16_t{0}); n > 0; --n) {
-        DancerRec next = dancer;
-        Move(next, tick);
-        if (!OnTheFloor(next)) {
+        const int x = dancer.X + delta.X, y = dancer.Y + delta.Y;
+        if (x < -FloorLimit || x > FloorLimit || y < -FloorLimit || y > FloorLimit) {
           cx.StoppedAtEdge.Add(d);
           break;
         }
-        dancer = next;
+        dancer.X = static_cast<int16_t>(x);
+        dancer.Y = static_cast<int16_t>(y);
       }
     }
     return;
