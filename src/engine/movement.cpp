@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <utility>
 
 #include "engine/formation_analysis.h"
@@ -58,25 +59,27 @@ struct Tick {
   int16_t Right = 0;
 };
 
+// The tick of each step kind, indexed by kind; kinds without a tick are not steps.
 struct KindTick {
-  int16_t Kind;
+  bool IsStep;
   Tick Move;
 };
 
 constexpr KindTick StepTicks[] = {
-    {StepAhead, {1, 0}},      {StepAback, {-1, 0}},     {StepToLeft, {0, -1}},
-    {StepToRight, {0, 1}},    {AheadTwoLeft, {1, -2}},  {AheadTwoRight, {1, 2}},
-    {AheadFourLeft, {1, -4}}, {AheadFourRight, {1, 4}}, {AheadOneLeft, {1, -1}},
-    {AheadOneRight, {1, 1}},
+    {true, {1, 0}}, {true, {-1, 0}}, {true, {0, -1}}, {true, {0, 1}},  {true, {1, -2}},
+    {true, {1, 2}}, {false, {}},     {false, {}},     {true, {1, -4}}, {true, {1, 4}},
+    {false, {}},    {false, {}},     {true, {1, -1}}, {true, {1, 1}},
 };
+static_assert(StepAhead == 0 && StepAback == 1 && StepToLeft == 2 && StepToRight == 3 &&
+              AheadTwoLeft == 4 && AheadTwoRight == 5 && AheadFourLeft == 8 &&
+              AheadFourRight == 9 && AheadOneLeft == 12 && AheadOneRight == 13 &&
+              std::size(StepTicks) == 14);
 
 bool StepTick(int16_t kind, Tick& t) {
-  for (const KindTick& k : StepTicks) {
-    if (k.Kind != kind) continue;
-    t = k.Move;
-    return true;
-  }
-  return false;
+  if (kind < 0 || kind >= static_cast<int16_t>(std::size(StepTicks))) return false;
+  const KindTick& k = StepTicks[kind];
+  if (k.IsStep) t = k.Move;
+  return k.IsStep;
 }
 
 // The move of one tick for a dancer facing f: Move's sum, worked out for each facing.
