@@ -1,6 +1,6 @@
 #include "calls/engines/pass_thru.h"
 
-#include <cmath>
+#include <bit>
 #include <cstdlib>
 
 #include "calls/engines/stagger_circulate.h"
@@ -181,20 +181,33 @@ bool Approach(Context& cx, DancerSet s0) {
   cx.Steps = StepProgram{};
   cx.Pass.Paired = ByteFlags{};
   const Formation F = cx.CurrentFormation;
+  // The members facing each way (bit d - 1 for dancer d), so that each dancer looks only at
+  // those facing it.
+  uint8_t facingNS[2] = {0, 0}, facingEW[2] = {0, 0};
+  for (int d = 1; d <= 8; ++d) {
+    if (!s0.Has(d)) continue;
+    const auto bit = static_cast<uint8_t>(1u << (d - 1));
+    const char f = F[d].Facing;
+    if (f == North || f == South) facingNS[f == South] |= bit;
+    if (f == East || f == West) facingEW[f == West] |= bit;
+  }
   bool any = false;
   for (int r = 1; r <= 8; ++r) {
     if (!s0.Has(r) || !IsFacingLetter(F[r].Facing)) continue;
-    const char facing = Opposite(F[r].Facing);
+    const char f = F[r].Facing;
+    // Opposite facers: a north facer looks for south facers and so on.
+    unsigned candidates = FacesNorthSouth(f) ? facingNS[f == North] : facingEW[f == East];
     const int file = FileCoord(F[r]), row = RowCoord(F[r]);
-    for (int p = 1; p <= 8; ++p) {
-      if (p == r || !s0.Has(p) || F[p].Facing != facing) continue;
+    for (; candidates != 0; candidates &= candidates - 1) {
+      const int p = std::countr_zero(candidates) + 1;
       if (file != FileCoord(F[p]) || !InFront(F[r], F[p])) continue;
-      if (std::abs(row - RowCoord(F[p])) > 6 || !NobodyBetween(r, p, F)) continue;
+      // Same file, so the distance between them is the gap between their rows.
+      const int apart = std::abs(row - RowCoord(F[p]));
+      if (apart > 6 || !NobodyBetween(r, p, F)) continue;
       cx.Pass.Paired[r] = cx.Pass.Paired[p] = 1;
       any = true;
-      const double apart = Distance(r, p, F);
-      if (apart > 2.0) {
-        const auto walk = static_cast<int16_t>(static_cast<int>(std::trunc(apart)) / 2 - 1);
+      if (apart > 2) {
+        const auto walk = static_cast<int16_t>(apart / 2 - 1);
         cx.Steps.StepKind[r] = cx.Steps.StepKind[p] = StepAhead;
         cx.Steps.StepCount[r] = cx.Steps.StepCount[p] = walk;
       }
