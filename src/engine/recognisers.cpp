@@ -388,8 +388,9 @@ bool BalancedSomeNearCentre(const Formation& F) {
 bool LineEndsAndCentresMatch(const Context& cx, const Formation& F) {
   if (!AllInLinesOfFour(F)) return false;
   if (LinesFacingIn(cx, F) || HalvesFaceOppositeWays(cx, cx.LineCentres, F)) return false;
+  const DancerSet ends = SquareEnds(cx, F);
   bool end[9] = {};
-  for (int d = 1; d <= 8; ++d) end[d] = IsEnd(cx, d, F);
+  for (int d = 1; d <= 8; ++d) end[d] = ends.Has(d);
   for (int i = 1; i <= 8; ++i) {
     for (int j = 1; j <= 8; ++j) {
       if (i == j || !(cx.LineCentres[i] == cx.LineCentres[j])) continue;
@@ -433,7 +434,8 @@ bool ActiveSixNotInColumns(DancerSet S, const Formation& F) {
 bool ActiveEndsBalanced(const Context& cx, DancerSet S, const Formation& F) {
   const int n = SetSize(S);
   if (n == 0 || n > 4) return false;
-  const int ends = CountDancers([&](int d) { return S.Has(d) && IsEnd(cx, d, F); });
+  const DancerSet squareEnds = SquareEnds(cx, F, S);
+  const int ends = SetSize(squareEnds);
   if (2 * ends != n) return false;
   if (n == 2) return true;
   if (Someone([&](int d) { return S.Has(d) && ActiveLineCount(d, S, F) > 2; })) return false;
@@ -479,36 +481,122 @@ bool OutermostOnItsArm(int a, const Formation& F) {
   return true;
 }
 
+// How the square decides its ends once a dancer's line is not all eight: everything in it that
+// does not depend on the dancer, so that a whole square's ends ask the shape tests once.
+enum class EndTest : uint8_t {
+  OutermostOnArm,  // a thar
+  OutsidePivot,    // a mixed-axes shape
+  LineOfTwo,       // columns around the centre line
+  OnAxis,
+  OffAxis,
+  OffAxisBesideNearCentre,  // off an axis when somebody else stands near the centre
+  SideWithoutNeighbour,     // lines of four
+  OuterEdge,                // columns of four
+  AwayFromCentreBox,        // mixed lines and columns
+  Everybody,
+};
+
+struct EndRule {
+  EndTest Test = EndTest::Everybody;
+  PointTable Pivots{};  // OutsidePivot: the pivot points of all eight
+  int NearCentre = 0;   // OffAxisBesideNearCentre: how many stand near the centre
+};
+
+EndRule EndRuleOf(const Context& cx, const Formation& F) {
+  EndRule rule;
+  if (IsThar(F)) {
+    rule.Test = EndTest::OutermostOnArm;
+  } else if (MixedAxesShape(cx, F)) {
+    rule.Test = EndTest::OutsidePivot;
+    rule.Pivots = cx.PivotPoints;
+    ComputePivotPoints(AllDancers, rule.Pivots, F);
+  } else if (ColumnsAroundCentreLine(F)) {
+    rule.Test = EndTest::LineOfTwo;
+  } else if (QuadrantsAllOne(F)) {
+    if (CentreBoxAndAxisLine(cx, F)) {
+      rule.Test = EndTest::OnAxis;
+    } else if (CentreLineFarRows(F) || CentreLineFarFiles(F)) {
+      rule.Test = EndTest::OffAxis;
+    } else if (Someone([&](int d) { return LineCount(d, F) == 4; })) {
+      rule.Test = NeedsOutsideSpread(F) ? EndTest::OnAxis : EndTest::OffAxis;
+    } else {
+      rule.Test = EndTest::OffAxisBesideNearCentre;
+      rule.NearCentre = CountDancers([&](int d) { return IsNearCentre(d, F); });
+    }
+  } else if (AllInLinesOfFour(F)) {
+    rule.Test = EndTest::SideWithoutNeighbour;
+  } else if (AllInColumnsOfFour(F)) {
+    rule.Test = EndTest::OuterEdge;
+  } else if (MixedLinesAndColumns(F)) {
+    rule.Test = EndTest::AwayFromCentreBox;
+  }
+  return rule;
+}
+
 // Beyond its pivot point on its own side of the centre, judged along its file.
-bool OutsideOwnPivot(const Context& cx, int a, const Formation& F) {
-  PointTable pivots = cx.PivotPoints;
-  ComputePivotPoints(AllDancers, pivots, F);
+bool OutsidePivot(int a, const PointTable& pivots, const Formation& F) {
   const bool alongX = !FacesEastWest(F[a].Facing);
   const int v = alongX ? F[a].X : F[a].Y;
   const int p = alongX ? pivots[a].X : pivots[a].Y;
   return (v > 0 && v > p) || (v < 0 && v < p);
 }
 
+// Whether a, whose line is not all eight, is an end by the square's rule.
+bool IsEndBy(const EndRule& rule, int a, const Formation& F) {
+  const DancerRec& da = F[a];
+  switch (rule.Test) {
+    case EndTest::OutermostOnArm:
+      return OutermostOnItsArm(a, F);
+    case EndTest::OutsidePivot:
+      return OutsidePivot(a, rule.Pivots, F);
+    case EndTest::LineOfTwo:
+      return LineCount(a, F) == 2;
+    case EndTest::OnAxis:
+      return OnAxis(da);
+    case EndTest::OffAxis:
+      return !OnAxis(da);
+    case EndTest::OffAxisBesideNearCentre:
+      return rule.NearCentre - (IsNearCentre(a, F) ? 1 : 0) > 0 ? !OnAxis(da) : OnAxis(da);
+    default:
+      break;
+  }
+  // A line of three or more tells its ends by their neighbours whatever else the square is.
+  if (rule.Test == EndTest::SideWithoutNeighbour || LineCount(a, F) > 2)
+    return LacksNeighbourOnOneSide(a, F);
+  if (rule.Test == EndTest::OuterEdge) return AtOuterEdge(a, F);
+  if (rule.Test == EndTest::AwayFromCentreBox) return std::abs(da.X) > 2 || std::abs(da.Y) > 2;
+  return true;
+}
+
+// Everybody in a line of eight: the centre pair and whoever lacks a neighbour are ends.
+bool IsEndOfLineOfEight(int a, const Formation& F) {
+  return IsNearCentre(a, F) || LacksNeighbourOnOneSide(a, F);
+}
+
 }  // namespace
 
 bool IsEnd(const Context& cx, int a, const Formation& F) {
-  const DancerRec& da = F[a];
-  if (LineCount(a, F) == 8) return IsNearCentre(a, F) || LacksNeighbourOnOneSide(a, F);
-  if (IsThar(F)) return OutermostOnItsArm(a, F);
-  if (MixedAxesShape(cx, F)) return OutsideOwnPivot(cx, a, F);
-  if (ColumnsAroundCentreLine(F)) return LineCount(a, F) == 2;
-  if (QuadrantsAllOne(F)) {
-    if (CentreBoxAndAxisLine(cx, F)) return OnAxis(da);
-    if (CentreLineFarRows(F) || CentreLineFarFiles(F)) return !OnAxis(da);
-    if (Someone([&](int d) { return LineCount(d, F) == 4; }))
-      return NeedsOutsideSpread(F) ? OnAxis(da) : !OnAxis(da);
-    if (Someone([&](int d) { return d != a && IsNearCentre(d, F); })) return !OnAxis(da);
-    return OnAxis(da);
+  if (LineCount(a, F) == 8) return IsEndOfLineOfEight(a, F);
+  return IsEndBy(EndRuleOf(cx, F), a, F);
+}
+
+DancerSet SquareEnds(const Context& cx, const Formation& F, const DancerSet& among) {
+  DancerSet ends;
+  bool ruled = false;
+  EndRule rule;
+  for (int d = 1; d <= 8; ++d) {
+    if (!among.Has(d)) continue;
+    if (LineCount(d, F) == 8) {
+      if (IsEndOfLineOfEight(d, F)) ends.Add(d);
+      continue;
+    }
+    if (!ruled) {
+      rule = EndRuleOf(cx, F);
+      ruled = true;
+    }
+    if (IsEndBy(rule, d, F)) ends.Add(d);
   }
-  if (AllInLinesOfFour(F) || LineCount(a, F) > 2) return LacksNeighbourOnOneSide(a, F);
-  if (AllInColumnsOfFour(F)) return AtOuterEdge(a, F);
-  if (MixedLinesAndColumns(F)) return std::abs(da.X) > 2 || std::abs(da.Y) > 2;
-  return true;
+  return ends;
 }
 
 }  // namespace velmora

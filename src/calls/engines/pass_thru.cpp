@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdlib>
 
+#include "calls/ends_and_centres.h"
 #include "calls/engines/stagger_circulate.h"
 #include "engine/formation_analysis.h"
 #include "engine/movement.h"
@@ -496,8 +497,9 @@ void ConcentricPassThru(Context& cx, DancerSet S, int16_t Quarters) {
   DancerSet room;
   if (cx.Concepts.Concentric) {
     const Formation& F = cx.CurrentFormation;
+    const DancerSet ends = SquareEnds(cx, F, S);
     for (int d = 1; d <= 8; ++d) {
-      if (!S.Has(d) || !IsEnd(cx, d, F) || IsFacingOut(cx, d, S, F)) continue;
+      if (!S.Has(d) || !ends.Has(d) || IsFacingOut(cx, d, S, F)) continue;
       if (std::abs(RowCoord(F[d])) >= 3) room.Add(d);
     }
     if (!cx.Concepts.Couples) {
@@ -511,9 +513,7 @@ void ConcentricPassThru(Context& cx, DancerSet S, int16_t Quarters) {
   PassThru(cx, S, q);
   if (!cx.Concepts.Couples) {
     if (q == 0 || q > 2) {
-      DancerSet ends;
-      for (int d = 1; d <= 8; ++d)
-        if (room.Has(d) && IsEnd(cx, d, cx.CurrentFormation)) ends.Add(d);
+      const DancerSet ends = EndsOf(cx, room);
       StepForward(cx, ends, 2);
       FrameGuard frame(cx);
       for (int d = 1; d <= 8; ++d) {
