@@ -53,15 +53,6 @@ double RadialMeasure(int a, const Formation& F) {
 
 bool IsNearCentre(int a, const Formation& F) { return SquaredRadius(F[a]) <= 1; }
 
-int16_t Quadrant(int a, const Formation& F) {
-  const DancerRec& d = F[a];
-  if (d.X > 0 && d.Y > 0) return 1;
-  if (d.X < 0 && d.Y > 0) return 2;
-  if (d.X < 0 && d.Y < 0) return 3;
-  if (d.X > 0 && d.Y < 0) return 4;
-  return 0;
-}
-
 int16_t QuadrantCount(int k, const Formation& F) {
   int16_t n = 0;
   for (int d = 1; d <= 8; ++d)

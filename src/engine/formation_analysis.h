@@ -41,7 +41,16 @@ constexpr int DistanceToRight(const DancerRec& d, Point p) {
 double Distance(int a, int b, const Formation& F);
 double RadialMeasure(int a, const Formation& F);
 bool IsNearCentre(int a, const Formation& F);
-int16_t Quadrant(int a, const Formation& F);
+// 1 for x > 0 and y > 0, 2 for x < 0 and y > 0, 3 for both below 0, 4 for x > 0 and y < 0; 0 on
+// an axis. Inline: the shape tests ask it of all eight dancers at a time.
+constexpr int16_t Quadrant(int a, const Formation& F) {
+  const DancerRec& d = F[a];
+  if (d.X > 0 && d.Y > 0) return 1;
+  if (d.X < 0 && d.Y > 0) return 2;
+  if (d.X < 0 && d.Y < 0) return 3;
+  if (d.X > 0 && d.Y < 0) return 4;
+  return 0;
+}
 int16_t QuadrantCount(int k, const Formation& F);
 bool AllOnAxes(const Formation& F);
 uint8_t MaxAbsX(const Formation& F);
