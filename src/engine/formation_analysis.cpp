@@ -66,18 +66,6 @@ bool AllOnAxes(const Formation& F) {
   return true;
 }
 
-uint8_t MaxAbsX(const Formation& F) {
-  int m = 0;
-  for (int d = 1; d <= 8; ++d) m = std::max(m, std::abs(F[d].X));
-  return static_cast<uint8_t>(m);
-}
-
-uint8_t MaxAbsY(const Formation& F) {
-  int m = 0;
-  for (int d = 1; d <= 8; ++d) m = std::max(m, std::abs(F[d].Y));
-  return static_cast<uint8_t>(m);
-}
-
 bool AtOuterEdge(int a, const Formation& F) {
   const int mx = MaxAbsX(F), my = MaxAbsY(F);
   const bool onX = std::abs(F[a].X) == mx, onY = std::abs(F[a].Y) == my;
@@ -110,20 +98,6 @@ bool LeftSideClear(int a, const Formation& F) {
 
 bool RightSideClear(int a, const Formation& F) {
   return !InnerCentreOnRight(a, F) && !HasRightNeighbour(a, F);
-}
-
-int16_t LineCount(int a, const Formation& F) {
-  int16_t n = 0;
-  for (int j = 1; j <= 8; ++j)
-    if (IsAbreast(F[a], F[j])) ++n;
-  return n;
-}
-
-int16_t ColumnCount(int a, const Formation& F) {
-  int16_t n = 0;
-  for (int j = 1; j <= 8; ++j)
-    if (SharesFile(F[a], F[j])) ++n;
-  return n;
 }
 
 int16_t ParallelLineCount(int a, const Formation& F) {

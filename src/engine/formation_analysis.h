@@ -2,6 +2,7 @@
 // Every query is side-effect free and allocates nothing.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "engine/context.h"
@@ -53,8 +54,18 @@ constexpr int16_t Quadrant(int a, const Formation& F) {
 }
 int16_t QuadrantCount(int k, const Formation& F);
 bool AllOnAxes(const Formation& F);
-uint8_t MaxAbsX(const Formation& F);
-uint8_t MaxAbsY(const Formation& F);
+// The farthest any dancer stands from the centre line across x (y). Inline, like the counts
+// below: they are asked in loops over the dancers, from every part of the engine.
+constexpr uint8_t MaxAbsX(const Formation& F) {
+  int m = 0;
+  for (int d = 1; d <= 8; ++d) m = std::max(m, F[d].X < 0 ? -F[d].X : int{F[d].X});
+  return static_cast<uint8_t>(m);
+}
+constexpr uint8_t MaxAbsY(const Formation& F) {
+  int m = 0;
+  for (int d = 1; d <= 8; ++d) m = std::max(m, F[d].Y < 0 ? -F[d].Y : int{F[d].Y});
+  return static_cast<uint8_t>(m);
+}
 bool AtOuterEdge(int a, const Formation& F);
 bool RowOffCentre(int a, const Formation& F);
 // Reads cx.GroupCentres as last computed.
@@ -65,8 +76,18 @@ bool LeftSideClear(int a, const Formation& F);
 bool RightSideClear(int a, const Formation& F);
 
 // Lines and columns
-int16_t LineCount(int a, const Formation& F);
-int16_t ColumnCount(int a, const Formation& F);
+constexpr int16_t LineCount(int a, const Formation& F) {
+  int16_t n = 0;
+  for (int j = 1; j <= 8; ++j)
+    if (IsAbreast(F[a], F[j])) ++n;
+  return n;
+}
+constexpr int16_t ColumnCount(int a, const Formation& F) {
+  int16_t n = 0;
+  for (int j = 1; j <= 8; ++j)
+    if (SharesFile(F[a], F[j])) ++n;
+  return n;
+}
 int16_t ParallelLineCount(int a, const Formation& F);
 int16_t ActiveLineCount(int a, DancerSet S, const Formation& F);
 int16_t ActiveColumnCount(int a, DancerSet S, const Formation& F);
