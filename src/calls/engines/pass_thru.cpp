@@ -196,8 +196,10 @@ bool Approach(Context& cx, DancerSet s0) {
   for (int r = 1; r <= 8; ++r) {
     if (!s0.Has(r) || !IsFacingLetter(F[r].Facing)) continue;
     const char f = F[r].Facing;
-    // Opposite facers: a north facer looks for south facers and so on.
+    // Opposite facers: a north facer looks for south facers and so on. Only those numbered
+    // above r: a pair is found from either end alike, so its lower-numbered dancer finds it.
     unsigned candidates = FacesNorthSouth(f) ? facingNS[f == North] : facingEW[f == East];
+    candidates &= ~((1u << r) - 1);
     const int file = FileCoord(F[r]), row = RowCoord(F[r]);
     for (; candidates != 0; candidates &= candidates - 1) {
       const int p = std::countr_zero(candidates) + 1;
