@@ -151,9 +151,13 @@ bool IsThar(const Formation& F) {
 
 bool MixedLinesAndColumns(const Formation& F) {
   return RememberedShape(F, ShapeFact::MixedLinesAndColumns, [&] {
-    if (AllInLinesOfFour(F) || AllInColumnsOfFour(F)) return false;
+    // Not all in lines of four, nor all in columns of four.
+    const SquareCounts c = CountsOf(F);
+    if (EveryCount(c, [](int line, int) { return line == 4; }) ||
+        EveryCount(c, [](int, int column) { return column == 4; }))
+      return false;
     // Four dancers on a dancer's X or on its Y: its line or its column, whichever way it faces.
-    return EveryCount(CountsOf(F), [](int line, int column) { return line == 4 || column == 4; });
+    return EveryCount(c, [](int line, int column) { return line == 4 || column == 4; });
   });
 }
 
