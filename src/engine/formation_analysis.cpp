@@ -122,6 +122,8 @@ int16_t ActiveColumnCount(int a, DancerSet S, const Formation& F) {
 }
 
 bool AllInLinesOfFour(const Formation& F) {
+  // The first dancer's own line settles most squares, sooner than the memory is looked up.
+  if (LineCount(1, F) != 4) return false;
   return RememberedShape(F, ShapeFact::LinesOfFour, [&] {
     const SquareCounts c = CountsOf(F);
     for (size_t d = 1; d <= 8; ++d)
@@ -131,6 +133,7 @@ bool AllInLinesOfFour(const Formation& F) {
 }
 
 bool AllInColumnsOfFour(const Formation& F) {
+  if (ColumnCount(1, F) != 4) return false;
   return RememberedShape(F, ShapeFact::ColumnsOfFour, [&] {
     const SquareCounts c = CountsOf(F);
     for (size_t d = 1; d <= 8; ++d)
