@@ -119,6 +119,9 @@ bool QuadrantsAllOne(const Formation& F) {
 }  // namespace
 
 bool LooksLikeSquaredSet(const Formation& F) {
+  // The first dancer's own line or column settles many squares before the memory is looked up,
+  // here and in the shape tests below.
+  if (LineCount(1, F) > 2) return false;
   return RememberedShape(F, ShapeFact::SquaredSet, [&] {
     if (!EveryCount(CountsOf(F), [](int line, int) { return line <= 2; })) return false;
     for (int i = 1; i <= 8; ++i)
@@ -130,6 +133,7 @@ bool LooksLikeSquaredSet(const Formation& F) {
 }
 
 bool IsMiniWaveSquare(const Formation& F) {
+  if (LineCount(1, F) != 2 || ColumnCount(1, F) != 2) return false;
   return RememberedShape(F, ShapeFact::MiniWaveSquare, [&] {
     if (!EveryCount(CountsOf(F), [](int line, int column) { return line == 2 && column == 2; }))
       return false;
@@ -144,6 +148,7 @@ bool IsMiniWaveSquare(const Formation& F) {
 }
 
 bool IsThar(const Formation& F) {
+  if (LineCount(1, F) != 4) return false;
   return RememberedShape(F, ShapeFact::Thar, [&] {
     return EveryCount(CountsOf(F), [](int line, int) { return line == 4; }) && AllOnAxes(F);
   });
@@ -162,6 +167,7 @@ bool MixedLinesAndColumns(const Formation& F) {
 }
 
 bool IsFacingPairSquare(const Formation& F) {
+  if (LineCount(1, F) != 2 && ColumnCount(1, F) != 2) return false;
   return RememberedShape(F, ShapeFact::FacingPairSquare, [&] {
     if (!EveryCount(CountsOf(F), [](int line, int column) { return line == 2 || column == 2; }))
       return false;
