@@ -24,9 +24,13 @@ struct Reshape {
 };
 
 void SetRowsTo(Context& cx, DancerSet S, int k) {
-  Reshape r(cx);
-  for (int d = 1; d <= 8; ++d)
-    if (S.Has(d)) SetRowCoord(r.After[d], Scaled(RowCoord(r.Before[d]), k));
+  FrameGuard frame(cx);
+  // A dancer's new row depends on its own old row alone, so the square needs no copy.
+  for (int d = 1; d <= 8; ++d) {
+    if (!S.Has(d)) continue;
+    DancerRec& m = cx.CurrentFormation[d];
+    SetRowCoord(m, Scaled(RowCoord(m), k));
+  }
 }
 
 bool FacingsOnOneAxis(const Formation& F) {
