@@ -14,24 +14,30 @@ int SquaredGap(const DancerRec& a, const DancerRec& b) {
   return dx * dx + dy * dy;
 }
 
-int RightwardGap(const DancerRec& a, const DancerRec& b) { return DistanceToRight(a, {b.X, b.Y}); }
+// The spot gap units to a's right (to its left for a negative gap): abreast of a at that
+// rightward gap is exactly there.
+Point SpotAtSide(const DancerRec& a, int gap) {
+  const Point r = RightHand(a.Facing);
+  return {static_cast<int16_t>(a.X + gap * r.X), static_cast<int16_t>(a.Y + gap * r.Y)};
+}
 
+bool StandsAt(const DancerRec& b, Point p) { return b.X == p.X && b.Y == p.Y; }
+
+// gap is never 0, so a itself is never found.
 bool HasActiveAtSide(int a, DancerSet S, const Formation& F, int gap) {
   if (!IsFacingLetter(F[a].Facing)) return false;
-  for (int b = 1; b <= 8; ++b) {
-    if (b == a || !S.Has(b)) continue;
-    if (IsAbreast(F[a], F[b]) && RightwardGap(F[a], F[b]) == gap) return true;
-  }
+  const Point spot = SpotAtSide(F[a], gap);
+  for (int b = 1; b <= 8; ++b)
+    if (S.Has(b) && StandsAt(F[b], spot)) return true;
   return false;
 }
 
-// The neighbour queries also insist on the exact distance 2.0; abreast at 2 implies it.
+// The neighbour queries also insist on the exact distance 2.0, which a gap of 2 gives.
 bool HasNeighbourAtSide(int a, const Formation& F, int gap) {
   if (!IsFacingLetter(F[a].Facing)) return false;
-  for (int b = 1; b <= 8; ++b) {
-    if (b == a || !IsAbreast(F[a], F[b]) || RightwardGap(F[a], F[b]) != gap) continue;
-    if (SquaredGap(F[a], F[b]) == 4) return true;
-  }
+  const Point spot = SpotAtSide(F[a], gap);
+  for (int b = 1; b <= 8; ++b)
+    if (StandsAt(F[b], spot)) return true;
   return false;
 }
 
