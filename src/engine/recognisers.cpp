@@ -124,8 +124,9 @@ bool LooksLikeSquaredSet(const Formation& F) {
   if (LineCount(1, F) > 2) return false;
   return RememberedShape(F, ShapeFact::SquaredSet, [&] {
     if (!EveryCount(CountsOf(F), [](int line, int) { return line <= 2; })) return false;
+    // Each pair once: the pair tests here and in the two below read the same from either dancer.
     for (int i = 1; i <= 8; ++i)
-      for (int j = 1; j <= 8; ++j)
+      for (int j = i + 1; j <= 8; ++j)
         if (SquaredGap(F, i, j) == 4 && F[i].Facing != F[j].Facing) return false;
     if (!Everyone([&](int d) { return SquaredRadius(F[d]) >= 2; })) return false;
     return BothAxes(F);
@@ -138,7 +139,7 @@ bool IsMiniWaveSquare(const Formation& F) {
     if (!EveryCount(CountsOf(F), [](int line, int column) { return line == 2 && column == 2; }))
       return false;
     for (int i = 1; i <= 8; ++i) {
-      for (int j = 1; j <= 8; ++j) {
+      for (int j = i + 1; j <= 8; ++j) {
         if (SquaredGap(F, i, j) != 4) continue;
         if (F[j].Facing != Opposite(F[i].Facing) || !Abreast(F, i, j)) return false;
       }
@@ -172,10 +173,10 @@ bool IsFacingPairSquare(const Formation& F) {
     if (!EveryCount(CountsOf(F), [](int line, int column) { return line == 2 || column == 2; }))
       return false;
     for (int i = 1; i <= 8; ++i) {
-      for (int j = 1; j <= 8; ++j) {
+      for (int j = i + 1; j <= 8; ++j) {
         // A Distance that rounds to 2 (at least 1.6 and under 2.6) is a squared one of 3 to 6.
         const int gap = SquaredGap(F, i, j);
-        if (i == j || gap < 3 || gap > 6) continue;
+        if (gap < 3 || gap > 6) continue;
         if (F[j].Facing != Opposite(F[i].Facing) || !InFile(F, i, j)) return false;
       }
     }
