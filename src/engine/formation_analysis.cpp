@@ -179,9 +179,11 @@ bool DancerTwoAhead(int a, const Formation& F, bool facesBack) {
   if (!IsFacingLetter(da.Facing)) return false;
   const Point v = FacingVector(da.Facing);
   const int x = da.X + 2 * v.X, y = da.Y + 2 * v.Y;
+  const char back = Opposite(da.Facing);
+  // Two units ahead is never a's own spot, so a itself is never found.
   for (int b = 1; b <= 8; ++b) {
-    if (b == a || F[b].X != x || F[b].Y != y) continue;
-    if (!facesBack || F[b].Facing == Opposite(da.Facing)) return true;
+    if (F[b].X != x || F[b].Y != y) continue;
+    if (!facesBack || F[b].Facing == back) return true;
   }
   return false;
 }
