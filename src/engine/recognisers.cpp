@@ -46,6 +46,15 @@ bool SomeCount(const SquareCounts& c, Pred pred) {
   return false;
 }
 
+// How many dancers' counts pass the test.
+template <typename Pred>
+int CountOfCounts(const SquareCounts& c, Pred pred) {
+  int n = 0;
+  for (size_t d = 1; d <= 8; ++d)
+    if (pred(c.Line[d], c.Column[d])) ++n;
+  return n;
+}
+
 // QuadrantCount of quadrants 1..4 ([0] counts the dancers on an axis), in one pass.
 std::array<int, 5> QuadrantCounts(const Formation& F) {
   std::array<int, 5> counts{};
@@ -243,7 +252,7 @@ namespace {
 // Toward the centre line across the dancer's facing axis (inward), or away from it; a dancer on
 // the line passes both.
 bool ColumnsFacing(const Formation& F, bool inward) {
-  if (!Everyone([&](int d) { return LineCount(d, F) == 2; })) return false;
+  if (!EveryCount(CountsOf(F), [](int line, int) { return line == 2; })) return false;
   const bool facingOk = Everyone([&](int d) {
     const int ahead = DistanceAhead(F[d], {0, 0});
     return IsFacingLetter(F[d].Facing) && (inward ? ahead >= 0 : ahead <= 0);
@@ -257,10 +266,7 @@ bool ColumnsFacingIn(const Formation& F) { return ColumnsFacing(F, true); }
 bool ColumnsFacingOut(const Formation& F) { return ColumnsFacing(F, false); }
 
 bool AllColumnsThreeOrFour(const Formation& F) {
-  return Everyone([&](int d) {
-    const int cc = ColumnCount(d, F);
-    return cc == 3 || cc == 4;
-  });
+  return EveryCount(CountsOf(F), [](int, int column) { return column == 3 || column == 4; });
 }
 
 bool MostlyColumns(const Formation& F) {
@@ -274,14 +280,15 @@ bool MostlyColumns(const Formation& F) {
 
 bool FacingColumnsOfFour(const Formation& F) {
   return AllInColumnsOfFour(F) && AllFacingDancerAhead(F) &&
-         Everyone([&](int d) { return LineCount(d, F) == 2; });
+         EveryCount(CountsOf(F), [](int line, int) { return line == 2; });
 }
 
 bool ColumnsWithFourSingles(const Formation& F) {
-  if (CountDancers([&](int d) { return ColumnCount(d, F) >= 2; }) < 4) return false;
-  if (Everyone([&](int d) { return ColumnCount(d, F) >= 3; }))
-    return CountDancers([&](int d) { return LineCount(d, F) == 1; }) == 4;
-  return Someone([&](int d) { return LineCount(d, F) == 4; });
+  const SquareCounts c = CountsOf(F);
+  if (CountOfCounts(c, [](int, int column) { return column >= 2; }) < 4) return false;
+  if (EveryCount(c, [](int, int column) { return column >= 3; }))
+    return CountOfCounts(c, [](int line, int) { return line == 1; }) == 4;
+  return SomeCount(c, [](int line, int) { return line == 4; });
 }
 
 bool LongAndShortColumns(const Formation& F) {
@@ -326,9 +333,10 @@ bool FirstCentreRightHanded(const Formation& F) {
 
 bool CentreBoxAndAxisLine(const Context& cx, const Formation& F) {
   if (!QuadrantsAllOne(F)) return false;
+  const SquareCounts c = CountsOf(F);
   DancerSet box{};
   for (int d = 1; d <= 8; ++d)
-    if (LineCount(d, F) == 2 && ColumnCount(d, F) == 2) box.Add(d);
+    if (c.Line[static_cast<size_t>(d)] == 2 && c.Column[static_cast<size_t>(d)] == 2) box.Add(d);
   if (SetSize(box) != 4) return false;
   int first = 1;
   while (!box.Has(first)) ++first;
@@ -368,7 +376,7 @@ bool NeedsOutsideSpread(const Formation& F) {
 }
 
 bool OnGroupCentreAxes(const Context& cx, const Formation& F) {
-  if (!Everyone([&](int d) { return ColumnCount(d, F) <= 2; })) return false;
+  if (!EveryCount(CountsOf(F), [](int, int column) { return column <= 2; })) return false;
   if (LineCount(1, F) == 8 || AllInLinesOfFour(F) || AllInColumnsOfFour(F)) return false;
   return Everyone([&](int d) {
     const Point g = cx.GroupCentres[d];
@@ -431,8 +439,9 @@ bool HalvesFaceOppositeWays(const Context& cx, const PointTable& LC, const Forma
 
 bool ActiveSixInColumns(DancerSet S, const Formation& F) {
   if (SetSize(S) != 6) return false;
+  const SquareCounts c = CountsOf(F);
   for (int d = 1; d <= 8; ++d) {
-    const int cc = ColumnCount(d, F);
+    const int cc = c.Column[static_cast<size_t>(d)];
     if (S.Has(d) && cc != 3 && cc != 4) return false;
   }
   return true;
@@ -460,8 +469,9 @@ bool ActiveEndsBalanced(const Context& cx, DancerSet S, const Formation& F) {
 bool ActiveOnePerFile(DancerSet S, const Formation& F) {
   if (SetSize(S) != 4 || !OneAxis(F)) return false;
   if (!Everyone([&](int d) { return ActiveColumnCount(d, S, F) == 1; })) return false;
+  const SquareCounts c = CountsOf(F);
   for (int d = 1; d <= 8; ++d)
-    if (S.Has(d) && ColumnCount(d, F) != 2) return false;
+    if (S.Has(d) && c.Column[static_cast<size_t>(d)] != 2) return false;
   return true;
 }
 
@@ -528,7 +538,7 @@ EndRule EndRuleOf(const Context& cx, const Formation& F) {
       rule.Test = EndTest::OnAxis;
     } else if (CentreLineFarRows(F) || CentreLineFarFiles(F)) {
       rule.Test = EndTest::OffAxis;
-    } else if (Someone([&](int d) { return LineCount(d, F) == 4; })) {
+    } else if (SomeCount(CountsOf(F), [](int line, int) { return line == 4; })) {
       rule.Test = NeedsOutsideSpread(F) ? EndTest::OnAxis : EndTest::OffAxis;
     } else {
       rule.Test = EndTest::OffAxisBesideNearCentre;
