@@ -192,7 +192,7 @@ bool Approach(Context& cx, DancerSet s0) {
     if (f == North || f == South) facingNS[f == South] |= bit;
     if (f == East || f == West) facingEW[f == West] |= bit;
   }
-  bool any = false;
+  bool any = false, walks = false;
   for (int r = 1; r <= 8; ++r) {
     if (!s0.Has(r) || !IsFacingLetter(F[r].Facing)) continue;
     const char f = F[r].Facing;
@@ -213,10 +213,12 @@ bool Approach(Context& cx, DancerSet s0) {
         const auto walk = static_cast<int16_t>(apart / 2 - 1);
         cx.Steps.StepKind[r] = cx.Steps.StepKind[p] = StepAhead;
         cx.Steps.StepCount[r] = cx.Steps.StepCount[p] = walk;
+        walks = true;
       }
     }
   }
-  AnimateSteps(cx, cx.Steps.StepKind, cx.Steps.StepCount);
+  // Partners already close enough take no steps at all.
+  if (walks) AnimateSteps(cx, cx.Steps.StepKind, cx.Steps.StepCount);
   return any;
 }
 
@@ -319,13 +321,15 @@ void PassStages(Context& cx, DancerSet s0, DancerSet centreSet, int16_t q, bool&
 
   if (AllOnOneSide(cx)) cx.Pass.MakesRoom = ByteFlags{};
   StepArray roomKinds{}, roomCounts{};
+  bool anyRoom = false;
   for (int d = 1; d <= 8; ++d) {
     const DancerRec& r = cx.CurrentFormation[d];
     if (!cx.Pass.MakesRoom[d] || RowCoord(r) == 0) continue;
     roomKinds[d] = OutwardStep(r);
     roomCounts[d] = 3;
+    anyRoom = true;
   }
-  AnimateSteps(cx, roomKinds, roomCounts);
+  if (anyRoom) AnimateSteps(cx, roomKinds, roomCounts);
 
   if (q <= 2) {
     SidestepInward(cx, centreSet, 1);
