@@ -338,7 +338,7 @@ void TurnAboutPoints(Context& cx, DancerSet S, const PointTable& Pts, bool towar
   if (allFour && toward) StepBack(cx, S, 2);
   if (allFour && !toward) StepForward(cx, S, 2);
   // Only a turn toward the points leaves its tidy-up to callers that ask for that.
-  if (MixedLinesAndColumns(cx.CurrentFormation) && !(toward && cx.SuppressTidy))
+  if (!(toward && cx.SuppressTidy) && MixedLinesAndColumns(cx.CurrentFormation))
     TidyMixedFormation(cx);
 }
 
