@@ -113,20 +113,6 @@ int16_t ParallelLineCount(int a, const Formation& F) {
   return n;
 }
 
-int16_t ActiveLineCount(int a, DancerSet S, const Formation& F) {
-  int16_t n = 0;
-  for (int j = 1; j <= 8; ++j)
-    if (S.Has(j) && IsAbreast(F[a], F[j])) ++n;
-  return n;
-}
-
-int16_t ActiveColumnCount(int a, DancerSet S, const Formation& F) {
-  int16_t n = 0;
-  for (int j = 1; j <= 8; ++j)
-    if (S.Has(j) && SharesFile(F[a], F[j])) ++n;
-  return n;
-}
-
 bool AllInLinesOfFour(const Formation& F) {
   // The first dancer's own line settles most squares, sooner than the memory is looked up.
   if (LineCount(1, F) != 4) return false;
@@ -204,18 +190,6 @@ bool FacesEachOther(int a, int b, const Formation& F) {
   if (!IsFacingLetter(da.Facing) || db.Facing != Opposite(da.Facing) || !SharesFile(da, db))
     return false;
   return DistanceAhead(da, {db.X, db.Y}) > 0;
-}
-
-bool AllFacingsIn(FacingSet K, const Formation& F) {
-  for (int d = 1; d <= 8; ++d)
-    if (!InFacingSet(K, F[d].Facing)) return false;
-  return true;
-}
-
-bool ActiveFacingsIn(DancerSet S, FacingSet K, const Formation& F) {
-  for (int d = 1; d <= 8; ++d)
-    if (S.Has(d) && !InFacingSet(K, F[d].Facing)) return false;
-  return true;
 }
 
 }  // namespace velmora

@@ -89,8 +89,18 @@ constexpr int16_t ColumnCount(int a, const Formation& F) {
   return n;
 }
 int16_t ParallelLineCount(int a, const Formation& F);
-int16_t ActiveLineCount(int a, DancerSet S, const Formation& F);
-int16_t ActiveColumnCount(int a, DancerSet S, const Formation& F);
+constexpr int16_t ActiveLineCount(int a, DancerSet S, const Formation& F) {
+  int16_t n = 0;
+  for (int j = 1; j <= 8; ++j)
+    if (S.Has(j) && IsAbreast(F[a], F[j])) ++n;
+  return n;
+}
+constexpr int16_t ActiveColumnCount(int a, DancerSet S, const Formation& F) {
+  int16_t n = 0;
+  for (int j = 1; j <= 8; ++j)
+    if (S.Has(j) && SharesFile(F[a], F[j])) ++n;
+  return n;
+}
 bool AllInLinesOfFour(const Formation& F);
 bool AllInColumnsOfFour(const Formation& F);
 bool NobodyBetween(int a, int b, const Formation& F);
@@ -108,7 +118,16 @@ bool AllFacingDancerAhead(const Formation& F);
 bool FacesEachOther(int a, int b, const Formation& F);
 
 // Facing tests
-bool AllFacingsIn(FacingSet K, const Formation& F);
-bool ActiveFacingsIn(DancerSet S, FacingSet K, const Formation& F);
+// Inline, like the counts: the call families ask them for every dancer.
+constexpr bool AllFacingsIn(FacingSet K, const Formation& F) {
+  for (int d = 1; d <= 8; ++d)
+    if (!InFacingSet(K, F[d].Facing)) return false;
+  return true;
+}
+constexpr bool ActiveFacingsIn(DancerSet S, FacingSet K, const Formation& F) {
+  for (int d = 1; d <= 8; ++d)
+    if (S.Has(d) && !InFacingSet(K, F[d].Facing)) return false;
+  return true;
+}
 
 }  // namespace velmora
