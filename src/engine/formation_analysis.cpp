@@ -32,15 +32,6 @@ bool HasActiveAtSide(int a, DancerSet S, const Formation& F, int gap) {
   return false;
 }
 
-// The neighbour queries also insist on the exact distance 2.0, which a gap of 2 gives.
-bool HasNeighbourAtSide(int a, const Formation& F, int gap) {
-  if (!IsFacingLetter(F[a].Facing)) return false;
-  const Point spot = SpotAtSide(F[a], gap);
-  for (int b = 1; b <= 8; ++b)
-    if (StandsAt(F[b], spot)) return true;
-  return false;
-}
-
 // The centre line across a's facing axis lies one unit to a's right.
 bool CentreLineOnRightAtOne(const DancerRec& d) { return DistanceToRight(d, {0, 0}) == 1; }
 
@@ -57,19 +48,11 @@ double RadialMeasure(int a, const Formation& F) {
   return s * s;
 }
 
-bool IsNearCentre(int a, const Formation& F) { return SquaredRadius(F[a]) <= 1; }
-
 int16_t QuadrantCount(int k, const Formation& F) {
   int16_t n = 0;
   for (int d = 1; d <= 8; ++d)
     if (Quadrant(d, F) == k) ++n;
   return n;
-}
-
-bool AllOnAxes(const Formation& F) {
-  for (int d = 1; d <= 8; ++d)
-    if (Quadrant(d, F) != 0) return false;
-  return true;
 }
 
 bool AtOuterEdge(int a, const Formation& F) {
@@ -134,50 +117,10 @@ bool AllInColumnsOfFour(const Formation& F) {
   });
 }
 
-bool NobodyBetween(int a, int b, const Formation& F) {
-  const DancerRec &da = F[a], &db = F[b];
-  const bool sameFile = db.X == da.X;
-  const int lo = sameFile ? std::min(da.Y, db.Y) : std::min(da.X, db.X);
-  const int hi = sameFile ? std::max(da.Y, db.Y) : std::max(da.X, db.X);
-  // a and b themselves stand at lo and hi, never strictly between.
-  for (int c = 1; c <= 8; ++c) {
-    const DancerRec& dc = F[c];
-    if (sameFile ? dc.X != da.X : dc.Y != da.Y) continue;
-    const int v = sameFile ? dc.Y : dc.X;
-    if (lo < v && v < hi) return false;
-  }
-  return true;
-}
-
-bool HasRightNeighbour(int a, const Formation& F) { return HasNeighbourAtSide(a, F, 2); }
-bool HasLeftNeighbour(int a, const Formation& F) { return HasNeighbourAtSide(a, F, -2); }
-
 bool HasActiveRight(int a, DancerSet S, const Formation& F) { return HasActiveAtSide(a, S, F, 2); }
 bool HasActiveLeft(int a, DancerSet S, const Formation& F) { return HasActiveAtSide(a, S, F, -2); }
 bool NoActiveLeft(int a, DancerSet S, const Formation& F) { return !HasActiveLeft(a, S, F); }
 bool NoActiveRight(int a, DancerSet S, const Formation& F) { return !HasActiveRight(a, S, F); }
-
-namespace {
-
-// Some dancer stands two units straight ahead of a; with facesBack it must face a as well.
-bool DancerTwoAhead(int a, const Formation& F, bool facesBack) {
-  const DancerRec& da = F[a];
-  if (!IsFacingLetter(da.Facing)) return false;
-  const Point v = FacingVector(da.Facing);
-  const int x = da.X + 2 * v.X, y = da.Y + 2 * v.Y;
-  const char back = Opposite(da.Facing);
-  // Two units ahead is never a's own spot, so a itself is never found.
-  for (int b = 1; b <= 8; ++b) {
-    if (F[b].X != x || F[b].Y != y) continue;
-    if (!facesBack || F[b].Facing == back) return true;
-  }
-  return false;
-}
-
-}  // namespace
-
-bool HasDancerAhead(int a, const Formation& F) { return DancerTwoAhead(a, F, false); }
-bool FacingDancerAhead(int a, const Formation& F) { return DancerTwoAhead(a, F, true); }
 
 bool AllFacingDancerAhead(const Formation& F) {
   for (int d = 1; d <= 8; ++d)
