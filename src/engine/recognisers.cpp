@@ -196,7 +196,8 @@ bool IsFacingPairSquare(const Formation& F) {
 bool MixedAxesShape(const Context& cx, const Formation& F) {
   if (ShapeConceptOn(cx)) return false;
   return RememberedShape(F, ShapeFact::MixedAxesShapeShape, [&] {
-    if (IsThar(F) || !BothAxes(F)) return false;
+    // Lines of two or three: never a thar, whose lines are all of four.
+    if (!BothAxes(F)) return false;
     if (!EveryCount(CountsOf(F),
                     [](int line, int column) { return 2 <= line && line <= 3 && column <= 3; }))
       return false;
@@ -209,12 +210,15 @@ bool MixedAxesSquare(const Context& cx) {
   if (ShapeConceptOn(cx)) return false;
   const Formation& F = cx.CurrentFormation;
   return RememberedShape(F, ShapeFact::MixedAxesSquareShape, [&] {
-    if (LooksLikeSquaredSet(F) || IsMiniWaveSquare(F) || IsThar(F) || !BothAxes(F)) return false;
+    // The square's own counts first, the other shapes' memories last; lines of at most three
+    // are never a thar's.
+    if (!BothAxes(F)) return false;
     if (!EveryCount(CountsOf(F),
                     [](int line, int column) { return line <= 3 && 2 <= column && column <= 3; }))
       return false;
     const std::array<int, 5> q = QuadrantCounts(F);
-    return q[1] <= 2 && q[2] <= 2 && q[3] <= 2 && q[4] <= 2;
+    if (q[1] > 2 || q[2] > 2 || q[3] > 2 || q[4] > 2) return false;
+    return !LooksLikeSquaredSet(F) && !IsMiniWaveSquare(F);
   });
 }
 
