@@ -224,11 +224,12 @@ bool MixedAxesSquare(const Context& cx) {
 
 bool IsColumnPairSquare(const Formation& F) {
   return RememberedShape(F, ShapeFact::ColumnPairSquare, [&] {
-    if (MaxAbsX(F) != MaxAbsY(F) || IsMiniWaveSquare(F) || LooksLikeSquaredSet(F)) return false;
+    // The square's own measures first, the other shapes' memories last.
+    if (MaxAbsX(F) != MaxAbsY(F)) return false;
     if (!EveryCount(CountsOf(F), [](int line, int column) { return line <= 2 && column == 2; }))
       return false;
     if (!Everyone([&](int d) { return SquaredRadius(F[d]) >= 2; })) return false;
-    return BothAxes(F);
+    return BothAxes(F) && !IsMiniWaveSquare(F) && !LooksLikeSquaredSet(F);
   });
 }
 
@@ -342,11 +343,6 @@ bool CentreBoxAndAxisLine(const Context& cx, const Formation& F) {
   for (int d = 1; d <= 8; ++d)
     if (c.Line[static_cast<size_t>(d)] == 2 && c.Column[static_cast<size_t>(d)] == 2) box.Add(d);
   if (SetSize(box) != 4) return false;
-  int first = 1;
-  while (!box.Has(first)) ++first;
-  PointTable centres;
-  ComputeGroupCentres(cx, box, centres, F);
-  if (!(centres[first] == Point{})) return false;
   int k = 8;
   for (int d = 1; d <= 7; ++d) {
     if (OnAxis(F[d])) {
@@ -356,19 +352,25 @@ bool CentreBoxAndAxisLine(const Context& cx, const Formation& F) {
   }
   const int onLine =
       CountDancers([&](int d) { return OnAxis(F[d]) && (F[d].X == F[k].X || F[d].Y == F[k].Y); });
-  if (onLine != 4) return false;
+  // The cheap tests first: the group centres and pivot points are the dearest.
+  if (onLine != 4 || NeedsOutsideSpread(F)) return false;
+  int first = 1;
+  while (!box.Has(first)) ++first;
+  PointTable centres;
+  ComputeGroupCentres(cx, box, centres, F);
+  if (!(centres[first] == Point{})) return false;
   PointTable pivots;
   ComputePivotPoints(AllDancers, pivots, F);
-  if (pivots[k].X + pivots[k].Y < 3) return false;
-  return !NeedsOutsideSpread(F);
+  return pivots[k].X + pivots[k].Y >= 3;
 }
 
 bool NeedsOutsideSpread(const Formation& F) {
   return RememberedShape(F, ShapeFact::NeedsOutsideSpread, [&] {
     const SquareCounts c = CountsOf(F);
     if (!SomeLineOfTwoAndOfFour(c)) return false;
-    if (ColumnsAroundCentreLine(F) || AllInColumnsOfFour(F) || DiagonalQuadrants(F)) return false;
+    // Columns of at most two are never columns of four, nor mostly columns round a centre line.
     if (!EveryCount(c, [](int, int column) { return column <= 2; })) return false;
+    if (DiagonalQuadrants(F)) return false;
     if (CountDancers([&](int d) { return IsNearCentre(d, F); }) < 2) return false;
     for (int i = 1; i <= 8; ++i) {
       if (!IsNearCentre(i, F)) continue;
