@@ -189,7 +189,7 @@ void Rollaway(Context& cx, DancerSet s) {
   if (SetSize(s) == 0) s = Union(cx.Interp.FirstGroup, cx.Interp.SecondGroup);
   const Formation& F = cx.CurrentFormation;
   const bool circled = cx.Session.CircledLeft || cx.Session.CircledRight;
-  if (LooksLikeSquaredSet(F) && SetSize(s) == 4 && circled) {
+  if (circled && SetSize(s) == 4 && LooksLikeSquaredSet(F)) {
     int first = 1;
     while (!s.Has(first)) ++first;
     if (HasRightNeighbour(first, F)) {
