@@ -128,9 +128,9 @@ bool QuadrantsAllOne(const Formation& F) {
 }  // namespace
 
 bool LooksLikeSquaredSet(const Formation& F) {
-  // The first dancer's own line or column settles many squares before the memory is looked up,
-  // here and in the shape tests below.
-  if (LineCount(1, F) > 2) return false;
+  // The first dancer's own spot, line or column settles many squares before the memory is
+  // looked up, here and in the shape tests below: each test holds for every dancer.
+  if (SquaredRadius(F[1]) < 2 || LineCount(1, F) > 2) return false;
   return RememberedShape(F, ShapeFact::SquaredSet, [&] {
     if (!EveryCount(CountsOf(F), [](int line, int) { return line <= 2; })) return false;
     // Each pair once: the pair tests here and in the two below read the same from either dancer.
@@ -143,7 +143,8 @@ bool LooksLikeSquaredSet(const Formation& F) {
 }
 
 bool IsMiniWaveSquare(const Formation& F) {
-  if (LineCount(1, F) != 2 || ColumnCount(1, F) != 2) return false;
+  const int r = SquaredRadius(F[1]);
+  if (r < 5 || r > 10 || LineCount(1, F) != 2 || ColumnCount(1, F) != 2) return false;
   return RememberedShape(F, ShapeFact::MiniWaveSquare, [&] {
     if (!EveryCount(CountsOf(F), [](int line, int column) { return line == 2 && column == 2; }))
       return false;
@@ -158,7 +159,7 @@ bool IsMiniWaveSquare(const Formation& F) {
 }
 
 bool IsThar(const Formation& F) {
-  if (LineCount(1, F) != 4) return false;
+  if (Quadrant(1, F) != 0 || LineCount(1, F) != 4) return false;
   return RememberedShape(F, ShapeFact::Thar, [&] {
     return EveryCount(CountsOf(F), [](int line, int) { return line == 4; }) && AllOnAxes(F);
   });
@@ -177,7 +178,8 @@ bool MixedLinesAndColumns(const Formation& F) {
 }
 
 bool IsFacingPairSquare(const Formation& F) {
-  if (LineCount(1, F) != 2 && ColumnCount(1, F) != 2) return false;
+  const int r = SquaredRadius(F[1]);
+  if (r < 5 || r > 10 || (LineCount(1, F) != 2 && ColumnCount(1, F) != 2)) return false;
   return RememberedShape(F, ShapeFact::FacingPairSquare, [&] {
     if (!EveryCount(CountsOf(F), [](int line, int column) { return line == 2 || column == 2; }))
       return false;
