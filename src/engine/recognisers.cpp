@@ -103,6 +103,7 @@ int LastInLineOfFour(const SquareCounts& c) {
 // Shared by the far-rows and far-files forms: the dancers in lines of two stand more than four
 // units out on the chosen coordinate, and the last line of four lies on the centre.
 bool CentreLineFar(const Formation& F, bool onRows) {
+  if (ColumnCount(1, F) > 2) return false;
   return RememberedShape(F, onRows ? ShapeFact::CentreLineFarRows : ShapeFact::CentreLineFarFiles,
                          [&] {
                            const SquareCounts c = CountsOf(F);
@@ -197,6 +198,8 @@ bool IsFacingPairSquare(const Formation& F) {
 
 bool MixedAxesShape(const Context& cx, const Formation& F) {
   if (ShapeConceptOn(cx)) return false;
+  const int line = LineCount(1, F);
+  if (line < 2 || line > 3 || ColumnCount(1, F) > 3) return false;
   return RememberedShape(F, ShapeFact::MixedAxesShapeShape, [&] {
     // Lines of two or three: never a thar, whose lines are all of four.
     if (!BothAxes(F)) return false;
@@ -211,6 +214,8 @@ bool MixedAxesShape(const Context& cx, const Formation& F) {
 bool MixedAxesSquare(const Context& cx) {
   if (ShapeConceptOn(cx)) return false;
   const Formation& F = cx.CurrentFormation;
+  const int column = ColumnCount(1, F);
+  if (column < 2 || column > 3 || LineCount(1, F) > 3) return false;
   return RememberedShape(F, ShapeFact::MixedAxesSquareShape, [&] {
     // The square's own counts first, the other shapes' memories last; lines of at most three
     // are never a thar's.
@@ -225,6 +230,7 @@ bool MixedAxesSquare(const Context& cx) {
 }
 
 bool IsColumnPairSquare(const Formation& F) {
+  if (SquaredRadius(F[1]) < 2 || ColumnCount(1, F) != 2 || LineCount(1, F) > 2) return false;
   return RememberedShape(F, ShapeFact::ColumnPairSquare, [&] {
     // The square's own measures first, the other shapes' memories last.
     if (MaxAbsX(F) != MaxAbsY(F)) return false;
@@ -299,6 +305,8 @@ bool ColumnsWithFourSingles(const Formation& F) {
 }
 
 bool LongAndShortColumns(const Formation& F) {
+  const int mx = MaxAbsX(F), my = MaxAbsY(F);
+  if (!((mx == 3 && my == 2) || (my == 3 && mx == 2))) return false;
   return RememberedShape(F, ShapeFact::LongAndShortColumns, [&] {
     if (DiagonalQuadrants(F)) return false;
     const int mx = MaxAbsX(F), my = MaxAbsY(F);
@@ -367,6 +375,7 @@ bool CentreBoxAndAxisLine(const Context& cx, const Formation& F) {
 }
 
 bool NeedsOutsideSpread(const Formation& F) {
+  if (ColumnCount(1, F) > 2) return false;
   return RememberedShape(F, ShapeFact::NeedsOutsideSpread, [&] {
     const SquareCounts c = CountsOf(F);
     if (!SomeLineOfTwoAndOfFour(c)) return false;
