@@ -306,7 +306,7 @@ bool ColumnsWithFourSingles(const Formation& F) {
 
 bool LongAndShortColumns(const Formation& F) {
   const int mx = MaxAbsX(F), my = MaxAbsY(F);
-  if (!((mx == 3 && my == 2) || (my == 3 && mx == 2))) return false;
+  if (!((mx == 3 && my == 2) || (my == 3 && mx == 2)) || !OneAxis(F)) return false;
   return RememberedShape(F, ShapeFact::LongAndShortColumns, [&] {
     if (DiagonalQuadrants(F)) return false;
     const int mx = MaxAbsX(F), my = MaxAbsY(F);
@@ -375,7 +375,8 @@ bool CentreBoxAndAxisLine(const Context& cx, const Formation& F) {
 }
 
 bool NeedsOutsideSpread(const Formation& F) {
-  if (ColumnCount(1, F) > 2) return false;
+  if (ColumnCount(1, F) > 2 || CountDancers([&](int d) { return IsNearCentre(d, F); }) < 2)
+    return false;
   return RememberedShape(F, ShapeFact::NeedsOutsideSpread, [&] {
     const SquareCounts c = CountsOf(F);
     if (!SomeLineOfTwoAndOfFour(c)) return false;
