@@ -103,7 +103,8 @@ int LastInLineOfFour(const SquareCounts& c) {
 // Shared by the far-rows and far-files forms: the dancers in lines of two stand more than four
 // units out on the chosen coordinate, and the last line of four lies on the centre.
 bool CentreLineFar(const Formation& F, bool onRows) {
-  if (ColumnCount(1, F) > 2) return false;
+  // The line of four on the centre has somebody whose row is 0.
+  if (ColumnCount(1, F) > 2 || !Someone([&](int d) { return RowCoord(F[d]) == 0; })) return false;
   return RememberedShape(F, onRows ? ShapeFact::CentreLineFarRows : ShapeFact::CentreLineFarFiles,
                          [&] {
                            const SquareCounts c = CountsOf(F);
