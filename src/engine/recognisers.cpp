@@ -334,6 +334,8 @@ bool CentreLineOnAxis(const Formation& F) {
 }
 
 bool ColumnsAroundCentreLine(const Formation& F) {
+  // The centre line needs somebody whose row is 0.
+  if (!Someone([&](int d) { return RowCoord(F[d]) == 0; })) return false;
   return RememberedShape(F, ShapeFact::ColumnsAroundCentreLine,
                          [&] { return MostlyColumns(F) && CentreLineOnAxis(F); });
 }
