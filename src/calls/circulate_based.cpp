@@ -124,8 +124,9 @@ enum class RollerSide { FacingOut, FacingIn };
 // roller's spot as its point in the group-centre table, the others the centre of the square.
 DancerSet FindRollers(Context& cx, DancerSet s, RollerSide side) {
   const Formation& f = cx.CurrentFormation;
+  const DancerSet ends = SquareEnds(cx, f, s);
   const DancerSet rollers = Members(s, [&](int d) {
-    if (!IsEnd(cx, d, f)) return false;
+    if (!ends.Has(d)) return false;
     return side == RollerSide::FacingOut ? IsFacingOut(cx, d, s, f) : IsFacingIn(cx, d, s, f);
   });
   cx.GroupCentres = OriginPoints;

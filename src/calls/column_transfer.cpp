@@ -23,9 +23,10 @@ ColumnRoles ClassifyColumns(Context& cx, DancerSet s) {
   cx.GroupCentres = OriginPoints;
   const Formation& f = cx.CurrentFormation;
   ColumnRoles roles;
+  const DancerSet ends = SquareEnds(cx, f, s);
   for (int d = 1; d <= 8; ++d) {
     if (!s.Has(d)) continue;
-    const bool end = IsEnd(cx, d, f);
+    const bool end = ends.Has(d);
     if (FacingOutOfCentre(cx, d, f)) {
       (end ? roles.OuterLeaders : roles.InnerLeaders).Add(d);
     } else {

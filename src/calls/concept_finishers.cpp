@@ -126,8 +126,9 @@ void AxleFinish(Context& cx) {
   ComputePivotPoints(cx.ActiveDancers, cx.PivotPoints, cx.CurrentFormation);
   Trade(cx, cx.ActiveDancers, 4);
   ComputePivotPoints(cx.ActiveDancers, cx.PivotPoints, cx.CurrentFormation);
+  const DancerSet ends = SquareEnds(cx, cx.CurrentFormation);
   for (int d = 1; d <= 8; ++d)
-    if (!IsEnd(cx, d, cx.CurrentFormation)) traders.Add(d);
+    if (!ends.Has(d)) traders.Add(d);
   Trade(cx, traders, 4);
 }
 

@@ -56,7 +56,7 @@ void CrossYourNeighbor(Context& cx, DancerSet s) {
 
 void CrossRollToAWave(Context& cx, DancerSet s) {
   SpreadToTwo(cx, s);
-  const DancerSet centres = Members(s, [&](int d) { return !IsEnd(cx, d, cx.CurrentFormation); });
+  const DancerSet centres = Minus(s, EndsOf(cx, s));
   // The centres of the lines as they stand after the spread: the centres the call found lie a
   // unit inside lines that stood at 1, and the turns back toward the line would go by the
   // tie-break, facing everybody of the other line the same way.
@@ -102,8 +102,9 @@ void CrossChain(Context& cx, DancerSet s) {
 void TripleCross(Context& cx, DancerSet s) {
   NormaliseFormation(cx);
   const Formation& f = cx.CurrentFormation;
+  const DancerSet ends = SquareEnds(cx, f, s);
   const DancerSet crossers =
-      Members(s, [&](int d) { return !(IsEnd(cx, d, f) && IsFacingOut(cx, d, s, f)); });
+      Members(s, [&](int d) { return !(ends.Has(d) && IsFacingOut(cx, d, s, f)); });
   {
     FrameGuard frame(cx);
     for (int d = 1; d <= 8; ++d) {

@@ -9,7 +9,7 @@ namespace velmora {
 
 // The members of s that count as ends in the square as it stands.
 inline DancerSet EndsOf(const Context& cx, const DancerSet& s) {
-  return Members(s, [&](int d) { return IsEnd(cx, d, cx.CurrentFormation); });
+  return SquareEnds(cx, cx.CurrentFormation, s);
 }
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calls/ends_and_centres.h"
 #include "calls/engines/circulate_support.h"
 #include "calls/engines/couple_moves.h"
 #include "calls/engines/pass_thru.h"
@@ -241,7 +242,7 @@ void ChainDownTheLine(Context& cx, DancerSet s) {
   const bool concentric = cx.Concepts.Concentric;
   const DancerSet centres = concentric && !IsThar(F)
                                 ? Members(s, [&](int d) { return IsNearCentre(d, F); })
-                                : Members(s, [&](int d) { return !IsEnd(cx, d, F); });
+                                : Minus(s, EndsOf(cx, s));
   if (concentric)
     cx.PivotPoints = OriginPoints;
   else
@@ -281,8 +282,7 @@ void Zoom(Context& cx, DancerSet s) {
   bool wholeSquare = false;
   if (AllInColumnsOfFour(F)) {
     NormaliseFormation(cx);
-    if (SetSize(s) == 4)
-      for (int d = 1; d <= 8; ++d) wholeSquare = wholeSquare || (s.Has(d) && IsEnd(cx, d, F));
+    if (SetSize(s) == 4) wholeSquare = SetSize(EndsOf(cx, s)) > 0;
   }
   cx.Steps = StepProgram{};
   ComputeGroupCentres(cx, wholeSquare || DiagonalQuadrants(F) ? AllDancers : s, cx.GroupCentres, F);
@@ -308,12 +308,12 @@ void DoubleZoom(Context& cx, DancerSet s) {
   if (!DiagonalQuadrants(F) && mx != my) {
     const bool alongX = mx > my;
     const bool fewDancers = SetSize(s) < 5;
-    const Formation before = F;
+    const DancerSet ends = fewDancers ? SquareEnds(cx, F) : DancerSet{};
     FrameGuard frame(cx);
     for (int d = 1; d <= 8; ++d) {
       int16_t& c = alongX ? cx.CurrentFormation[d].X : cx.CurrentFormation[d].Y;
       const int16_t stretched = static_cast<int16_t>(c + Scaled(c, 2));
-      if (fewDancers && !(IsEnd(cx, d, before) && std::abs(stretched) < 5)) continue;
+      if (fewDancers && !(ends.Has(d) && std::abs(stretched) < 5)) continue;
       c = stretched;
     }
   }

@@ -1,5 +1,6 @@
 #include "calls/thru_chain_pass.h"
 
+#include "calls/ends_and_centres.h"
 #include "calls/engines/pass_thru.h"
 #include "calls/registration.h"
 #include "engine/formation_analysis.h"
@@ -296,7 +297,7 @@ void RightAndLeftThru(Context& cx, DancerSet s) {
   if (SetSize(s) == 8 && squared) StepForward(cx, s, 1);
   s = Members(s, [&](int d) { return Moved(before, cx.CurrentFormation, d); });
   if (c.Concentric && AllInLinesOfFour(cx.CurrentFormation)) {
-    const DancerSet ends = Members(s, [&](int d) { return IsEnd(cx, d, cx.CurrentFormation); });
+    const DancerSet ends = EndsOf(cx, s);
     StepForward(cx, ends, 2);
     FrameGuard frame(cx);
     for (int d = 1; d <= 8; ++d)

@@ -189,7 +189,7 @@ void Rollaway(Context& cx, DancerSet s) {
   if (SetSize(s) == 0) s = Union(cx.Interp.FirstGroup, cx.Interp.SecondGroup);
   const Formation& F = cx.CurrentFormation;
   const bool circled = cx.Session.CircledLeft || cx.Session.CircledRight;
-  if (LooksLikeSquaredSet(F) && SetSize(s) == 4 && circled) {
+  if (circled && SetSize(s) == 4 && LooksLikeSquaredSet(F)) {
     int first = 1;
     while (!s.Has(first)) ++first;
     if (HasRightNeighbour(first, F)) {
@@ -354,8 +354,9 @@ void StarThru(Context& cx, DancerSet s) {
   DancerSet waiting{};
   if (concentric) {
     const Formation& F = cx.CurrentFormation;
+    const DancerSet squareEnds = SquareEnds(cx, F, s);
     const DancerSet ends =
-        Members(s, [&](int d) { return IsEnd(cx, d, F) && !IsFacingOut(cx, d, s, F); });
+        Members(s, [&](int d) { return squareEnds.Has(d) && !IsFacingOut(cx, d, s, F); });
     waiting = Members(ends, [&](int d) { return std::abs(RowCoord(F[d])) <= 2; });
     Divide(cx, Minus(ends, waiting));
   }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "calls/ends_and_centres.h"
 #include "calls/engines/pass_thru.h"
 #include "calls/engines/touch_hinge.h"
 #include "calls/registration.h"
@@ -390,7 +391,7 @@ void SpinTheTop(Context& cx, DancerSet S, PointTable& P, PointTable& LC) {
 void FanTheTop(Context& cx, DancerSet S, PointTable& P, PointTable& LC) {
   const Formation& f = cx.CurrentFormation;
   if (NeedsOutsideSpread(f)) {
-    const DancerSet ends = Members(S, [&](int d) { return IsEnd(cx, d, f); });
+    const DancerSet ends = EndsOf(cx, S);
     const DancerSet centres = Members(S, [&](int d) { return !ends.Has(d); });
     PointTable groups{};
     ComputeGroupCentres(cx, centres, groups, f);
@@ -477,7 +478,7 @@ void AllemandeLeft(Context& cx, DancerSet S) {
       RevolveAboutPoints(cx, S, cx.PivotPoints, 2);
       StepForward(cx, S, 1);
       NormaliseFormation(cx);
-      const DancerSet ends = Members(S, [&](int d) { return IsEnd(cx, d, f); });
+      const DancerSet ends = EndsOf(cx, S);
       ComputeGroupCentres(cx, S, cx.GroupCentres, f);
       ComputePivotPoints(S, cx.PivotPoints, f);
       MarkAndTurnTowardPivots(cx, ends);
@@ -489,12 +490,12 @@ void AllemandeLeft(Context& cx, DancerSet S) {
       }
       return;
     }
-    MarkAndTurnTowardPivots(cx, Members(S, [&](int d) { return IsEnd(cx, d, f); }));
+    MarkAndTurnTowardPivots(cx, EndsOf(cx, S));
     Touch(cx, S, cx.PivotPoints, cx.GroupCentres, 0);
   }
 
   if (LinesFacingIn(cx, f)) {
-    const DancerSet ends = Members(S, [&](int d) { return IsEnd(cx, d, f); });
+    const DancerSet ends = EndsOf(cx, S);
     const DancerSet centres = Members(S, [&](int d) { return !ends.Has(d); });
     Touch(cx, ends, cx.PivotPoints, cx.GroupCentres, 0);
     Hinge(cx, centres, cx.PivotPoints, 1);
@@ -510,7 +511,7 @@ void AllemandeLeft(Context& cx, DancerSet S) {
   }
 
   if (AllInLinesOfFour(f) && AllFacingOut(cx, f) && SetSize(S) == 8) {
-    const DancerSet ends = Members(S, [&](int d) { return IsEnd(cx, d, f); });
+    const DancerSet ends = EndsOf(cx, S);
     const DancerSet centres = Members(S, [&](int d) { return !ends.Has(d); });
     TurnTowardPoints(cx, centres, OriginPoints);
     MarkAndTurnTowardPivots(cx, ends);

@@ -14,24 +14,21 @@ int SquaredGap(const DancerRec& a, const DancerRec& b) {
   return dx * dx + dy * dy;
 }
 
-int RightwardGap(const DancerRec& a, const DancerRec& b) { return DistanceToRight(a, {b.X, b.Y}); }
-
-bool HasActiveAtSide(int a, DancerSet S, const Formation& F, int gap) {
-  if (!IsFacingLetter(F[a].Facing)) return false;
-  for (int b = 1; b <= 8; ++b) {
-    if (b == a || !S.Has(b)) continue;
-    if (IsAbreast(F[a], F[b]) && RightwardGap(F[a], F[b]) == gap) return true;
-  }
-  return false;
+// The spot gap units to a's right (to its left for a negative gap): abreast of a at that
+// rightward gap is exactly there.
+Point SpotAtSide(const DancerRec& a, int gap) {
+  const Point r = RightHand(a.Facing);
+  return {static_cast<int16_t>(a.X + gap * r.X), static_cast<int16_t>(a.Y + gap * r.Y)};
 }
 
-// The neighbour queries also insist on the exact distance 2.0; abreast at 2 implies it.
-bool HasNeighbourAtSide(int a, const Formation& F, int gap) {
+bool StandsAt(const DancerRec& b, Point p) { return b.X == p.X && b.Y == p.Y; }
+
+// gap is never 0, so a itself is never found.
+bool HasActiveAtSide(int a, DancerSet S, const Formation& F, int gap) {
   if (!IsFacingLetter(F[a].Facing)) return false;
-  for (int b = 1; b <= 8; ++b) {
-    if (b == a || !IsAbreast(F[a], F[b]) || RightwardGap(F[a], F[b]) != gap) continue;
-    if (SquaredGap(F[a], F[b]) == 4) return true;
-  }
+  const Point spot = SpotAtSide(F[a], gap);
+  for (int b = 1; b <= 8; ++b)
+    if (S.Has(b) && StandsAt(F[b], spot)) return true;
   return false;
 }
 
@@ -51,40 +48,11 @@ double RadialMeasure(int a, const Formation& F) {
   return s * s;
 }
 
-bool IsNearCentre(int a, const Formation& F) { return SquaredRadius(F[a]) <= 1; }
-
-int16_t Quadrant(int a, const Formation& F) {
-  const DancerRec& d = F[a];
-  if (d.X > 0 && d.Y > 0) return 1;
-  if (d.X < 0 && d.Y > 0) return 2;
-  if (d.X < 0 && d.Y < 0) return 3;
-  if (d.X > 0 && d.Y < 0) return 4;
-  return 0;
-}
-
 int16_t QuadrantCount(int k, const Formation& F) {
   int16_t n = 0;
   for (int d = 1; d <= 8; ++d)
     if (Quadrant(d, F) == k) ++n;
   return n;
-}
-
-bool AllOnAxes(const Formation& F) {
-  for (int d = 1; d <= 8; ++d)
-    if (Quadrant(d, F) != 0) return false;
-  return true;
-}
-
-uint8_t MaxAbsX(const Formation& F) {
-  int m = 0;
-  for (int d = 1; d <= 8; ++d) m = std::max(m, std::abs(F[d].X));
-  return static_cast<uint8_t>(m);
-}
-
-uint8_t MaxAbsY(const Formation& F) {
-  int m = 0;
-  for (int d = 1; d <= 8; ++d) m = std::max(m, std::abs(F[d].Y));
-  return static_cast<uint8_t>(m);
 }
 
 bool AtOuterEdge(int a, const Formation& F) {
@@ -121,20 +89,6 @@ bool RightSideClear(int a, const Formation& F) {
   return !InnerCentreOnRight(a, F) && !HasRightNeighbour(a, F);
 }
 
-int16_t LineCount(int a, const Formation& F) {
-  int16_t n = 0;
-  for (int j = 1; j <= 8; ++j)
-    if (IsAbreast(F[a], F[j])) ++n;
-  return n;
-}
-
-int16_t ColumnCount(int a, const Formation& F) {
-  int16_t n = 0;
-  for (int j = 1; j <= 8; ++j)
-    if (SharesFile(F[a], F[j])) ++n;
-  return n;
-}
-
 int16_t ParallelLineCount(int a, const Formation& F) {
   int16_t n = 0;
   for (int j = 1; j <= 8; ++j)
@@ -142,21 +96,9 @@ int16_t ParallelLineCount(int a, const Formation& F) {
   return n;
 }
 
-int16_t ActiveLineCount(int a, DancerSet S, const Formation& F) {
-  int16_t n = 0;
-  for (int j = 1; j <= 8; ++j)
-    if (S.Has(j) && IsAbreast(F[a], F[j])) ++n;
-  return n;
-}
-
-int16_t ActiveColumnCount(int a, DancerSet S, const Formation& F) {
-  int16_t n = 0;
-  for (int j = 1; j <= 8; ++j)
-    if (S.Has(j) && SharesFile(F[a], F[j])) ++n;
-  return n;
-}
-
 bool AllInLinesOfFour(const Formation& F) {
+  // The first dancer's own line settles most squares, sooner than the memory is looked up.
+  if (LineCount(1, F) != 4) return false;
   return RememberedShape(F, ShapeFact::LinesOfFour, [&] {
     const SquareCounts c = CountsOf(F);
     for (size_t d = 1; d <= 8; ++d)
@@ -166,6 +108,7 @@ bool AllInLinesOfFour(const Formation& F) {
 }
 
 bool AllInColumnsOfFour(const Formation& F) {
+  if (ColumnCount(1, F) != 4) return false;
   return RememberedShape(F, ShapeFact::ColumnsOfFour, [&] {
     const SquareCounts c = CountsOf(F);
     for (size_t d = 1; d <= 8; ++d)
@@ -174,48 +117,10 @@ bool AllInColumnsOfFour(const Formation& F) {
   });
 }
 
-bool NobodyBetween(int a, int b, const Formation& F) {
-  const DancerRec &da = F[a], &db = F[b];
-  const bool sameFile = db.X == da.X;
-  const int lo = sameFile ? std::min(da.Y, db.Y) : std::min(da.X, db.X);
-  const int hi = sameFile ? std::max(da.Y, db.Y) : std::max(da.X, db.X);
-  // a and b themselves stand at lo and hi, never strictly between.
-  for (int c = 1; c <= 8; ++c) {
-    const DancerRec& dc = F[c];
-    if (sameFile ? dc.X != da.X : dc.Y != da.Y) continue;
-    const int v = sameFile ? dc.Y : dc.X;
-    if (lo < v && v < hi) return false;
-  }
-  return true;
-}
-
-bool HasRightNeighbour(int a, const Formation& F) { return HasNeighbourAtSide(a, F, 2); }
-bool HasLeftNeighbour(int a, const Formation& F) { return HasNeighbourAtSide(a, F, -2); }
-
 bool HasActiveRight(int a, DancerSet S, const Formation& F) { return HasActiveAtSide(a, S, F, 2); }
 bool HasActiveLeft(int a, DancerSet S, const Formation& F) { return HasActiveAtSide(a, S, F, -2); }
 bool NoActiveLeft(int a, DancerSet S, const Formation& F) { return !HasActiveLeft(a, S, F); }
 bool NoActiveRight(int a, DancerSet S, const Formation& F) { return !HasActiveRight(a, S, F); }
-
-namespace {
-
-// Some dancer stands two units straight ahead of a; with facesBack it must face a as well.
-bool DancerTwoAhead(int a, const Formation& F, bool facesBack) {
-  const DancerRec& da = F[a];
-  if (!IsFacingLetter(da.Facing)) return false;
-  const Point v = FacingVector(da.Facing);
-  const int x = da.X + 2 * v.X, y = da.Y + 2 * v.Y;
-  for (int b = 1; b <= 8; ++b) {
-    if (b == a || F[b].X != x || F[b].Y != y) continue;
-    if (!facesBack || F[b].Facing == Opposite(da.Facing)) return true;
-  }
-  return false;
-}
-
-}  // namespace
-
-bool HasDancerAhead(int a, const Formation& F) { return DancerTwoAhead(a, F, false); }
-bool FacingDancerAhead(int a, const Formation& F) { return DancerTwoAhead(a, F, true); }
 
 bool AllFacingDancerAhead(const Formation& F) {
   for (int d = 1; d <= 8; ++d)
@@ -228,18 +133,6 @@ bool FacesEachOther(int a, int b, const Formation& F) {
   if (!IsFacingLetter(da.Facing) || db.Facing != Opposite(da.Facing) || !SharesFile(da, db))
     return false;
   return DistanceAhead(da, {db.X, db.Y}) > 0;
-}
-
-bool AllFacingsIn(FacingSet K, const Formation& F) {
-  for (int d = 1; d <= 8; ++d)
-    if (!InFacingSet(K, F[d].Facing)) return false;
-  return true;
-}
-
-bool ActiveFacingsIn(DancerSet S, FacingSet K, const Formation& F) {
-  for (int d = 1; d <= 8; ++d)
-    if (S.Has(d) && !InFacingSet(K, F[d].Facing)) return false;
-  return true;
 }
 
 }  // namespace velmora

@@ -53,7 +53,7 @@ bool PivotPartnerFacesAlike(const Context& cx, int a, DancerSet S, const Formati
 bool PivotPartnerFacesOpposite(const Context& cx, int a, DancerSet S, const Formation& F) {
   if (LineCount(1, F) == 8 || PivotPartnerFacesAlike(cx, a, S, F)) return false;
   const bool concentric = cx.Concepts.Concentric;
-  if (AllInLinesOfFour(F) && !concentric) return false;
+  if (!concentric && AllInLinesOfFour(F)) return false;
   if ((CentreLineFarRows(F) || ColumnsAroundCentreLine(F)) && !(concentric && LineCount(a, F) < 3))
     return false;
   return SomePivotPartner(cx, a, S, F, PartnerTest::DifferentFacing);

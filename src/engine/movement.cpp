@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <utility>
 
 #include "engine/formation_analysis.h"
@@ -58,25 +59,43 @@ struct Tick {
   int16_t Right = 0;
 };
 
+// The tick of each step kind, indexed by kind; kinds without a tick are not steps.
 struct KindTick {
-  int16_t Kind;
+  bool IsStep;
   Tick Move;
 };
 
 constexpr KindTick StepTicks[] = {
-    {StepAhead, {1, 0}},      {StepAback, {-1, 0}},     {StepToLeft, {0, -1}},
-    {StepToRight, {0, 1}},    {AheadTwoLeft, {1, -2}},  {AheadTwoRight, {1, 2}},
-    {AheadFourLeft, {1, -4}}, {AheadFourRight, {1, 4}}, {AheadOneLeft, {1, -1}},
-    {AheadOneRight, {1, 1}},
+    {true, {1, 0}}, {true, {-1, 0}}, {true, {0, -1}}, {true, {0, 1}},  {true, {1, -2}},
+    {true, {1, 2}}, {false, {}},     {false, {}},     {true, {1, -4}}, {true, {1, 4}},
+    {false, {}},    {false, {}},     {true, {1, -1}}, {true, {1, 1}},
 };
+static_assert(StepAhead == 0 && StepAback == 1 && StepToLeft == 2 && StepToRight == 3 &&
+              AheadTwoLeft == 4 && AheadTwoRight == 5 && AheadFourLeft == 8 &&
+              AheadFourRight == 9 && AheadOneLeft == 12 && AheadOneRight == 13 &&
+              std::size(StepTicks) == 14);
 
 bool StepTick(int16_t kind, Tick& t) {
-  for (const KindTick& k : StepTicks) {
-    if (k.Kind != kind) continue;
-    t = k.Move;
-    return true;
+  if (kind < 0 || kind >= static_cast<int16_t>(std::size(StepTicks))) return false;
+  const KindTick& k = StepTicks[kind];
+  if (k.IsStep) t = k.Move;
+  return k.IsStep;
+}
+
+// The move of one tick for a dancer facing f: Move's sum, worked out for each facing.
+Point TickDelta(char f, Tick t) {
+  switch (f) {
+    case North:
+      return {t.Right, static_cast<int16_t>(-t.Ahead)};
+    case East:
+      return {t.Ahead, t.Right};
+    case South:
+      return {static_cast<int16_t>(-t.Right), t.Ahead};
+    case West:
+      return {static_cast<int16_t>(-t.Ahead), static_cast<int16_t>(-t.Right)};
+    default:
+      return {};
   }
-  return false;
 }
 
 void Move(DancerRec& d, Tick t) {
@@ -319,7 +338,7 @@ void TurnAboutPoints(Context& cx, DancerSet S, const PointTable& Pts, bool towar
   if (allFour && toward) StepBack(cx, S, 2);
   if (allFour && !toward) StepForward(cx, S, 2);
   // Only a turn toward the points leaves its tidy-up to callers that ask for that.
-  if (MixedLinesAndColumns(cx.CurrentFormation) && !(toward && cx.SuppressTidy))
+  if (!(toward && cx.SuppressTidy) && MixedLinesAndColumns(cx.CurrentFormation))
     TidyMixedFormation(cx);
 }
 
@@ -338,14 +357,16 @@ void AnimateSteps(Context& cx, StepArray& kinds, StepArray& counts) {
       Tick tick;
       if (counts[d] <= 0 || !StepTick(kinds[d], tick)) continue;
       DancerRec& dancer = cx.CurrentFormation[d];
+      // A step never turns the dancer, so every tick moves it by the same amount.
+      const Point delta = TickDelta(dancer.Facing, tick);
       for (int n = std::exchange(counts[d], int16_t{0}); n > 0; --n) {
-        DancerRec next = dancer;
-        Move(next, tick);
-        if (!OnTheFloor(next)) {
+        const int x = dancer.X + delta.X, y = dancer.Y + delta.Y;
+        if (x < -FloorLimit || x > FloorLimit || y < -FloorLimit || y > FloorLimit) {
           cx.StoppedAtEdge.Add(d);
           break;
         }
-        dancer = next;
+        dancer.X = static_cast<int16_t>(x);
+        dancer.Y = static_cast<int16_t>(y);
       }
     }
     return;

@@ -46,6 +46,15 @@ bool SomeCount(const SquareCounts& c, Pred pred) {
   return false;
 }
 
+// How many dancers' counts pass the test.
+template <typename Pred>
+int CountOfCounts(const SquareCounts& c, Pred pred) {
+  int n = 0;
+  for (size_t d = 1; d <= 8; ++d)
+    if (pred(c.Line[d], c.Column[d])) ++n;
+  return n;
+}
+
 // QuadrantCount of quadrants 1..4 ([0] counts the dancers on an axis), in one pass.
 std::array<int, 5> QuadrantCounts(const Formation& F) {
   std::array<int, 5> counts{};
@@ -94,6 +103,8 @@ int LastInLineOfFour(const SquareCounts& c) {
 // Shared by the far-rows and far-files forms: the dancers in lines of two stand more than four
 // units out on the chosen coordinate, and the last line of four lies on the centre.
 bool CentreLineFar(const Formation& F, bool onRows) {
+  // The line of four on the centre has somebody whose row is 0.
+  if (ColumnCount(1, F) > 2 || !Someone([&](int d) { return RowCoord(F[d]) == 0; })) return false;
   return RememberedShape(F, onRows ? ShapeFact::CentreLineFarRows : ShapeFact::CentreLineFarFiles,
                          [&] {
                            const SquareCounts c = CountsOf(F);
@@ -119,10 +130,14 @@ bool QuadrantsAllOne(const Formation& F) {
 }  // namespace
 
 bool LooksLikeSquaredSet(const Formation& F) {
+  // The first dancer's own spot, line or column settles many squares before the memory is
+  // looked up, here and in the shape tests below: each test holds for every dancer.
+  if (SquaredRadius(F[1]) < 2 || LineCount(1, F) > 2) return false;
   return RememberedShape(F, ShapeFact::SquaredSet, [&] {
     if (!EveryCount(CountsOf(F), [](int line, int) { return line <= 2; })) return false;
+    // Each pair once: the pair tests here and in the two below read the same from either dancer.
     for (int i = 1; i <= 8; ++i)
-      for (int j = 1; j <= 8; ++j)
+      for (int j = i + 1; j <= 8; ++j)
         if (SquaredGap(F, i, j) == 4 && F[i].Facing != F[j].Facing) return false;
     if (!Everyone([&](int d) { return SquaredRadius(F[d]) >= 2; })) return false;
     return BothAxes(F);
@@ -130,11 +145,13 @@ bool LooksLikeSquaredSet(const Formation& F) {
 }
 
 bool IsMiniWaveSquare(const Formation& F) {
+  const int r = SquaredRadius(F[1]);
+  if (r < 5 || r > 10 || LineCount(1, F) != 2 || ColumnCount(1, F) != 2) return false;
   return RememberedShape(F, ShapeFact::MiniWaveSquare, [&] {
     if (!EveryCount(CountsOf(F), [](int line, int column) { return line == 2 && column == 2; }))
       return false;
     for (int i = 1; i <= 8; ++i) {
-      for (int j = 1; j <= 8; ++j) {
+      for (int j = i + 1; j <= 8; ++j) {
         if (SquaredGap(F, i, j) != 4) continue;
         if (F[j].Facing != Opposite(F[i].Facing) || !Abreast(F, i, j)) return false;
       }
@@ -144,6 +161,7 @@ bool IsMiniWaveSquare(const Formation& F) {
 }
 
 bool IsThar(const Formation& F) {
+  if (Quadrant(1, F) != 0 || LineCount(1, F) != 4) return false;
   return RememberedShape(F, ShapeFact::Thar, [&] {
     return EveryCount(CountsOf(F), [](int line, int) { return line == 4; }) && AllOnAxes(F);
   });
@@ -151,21 +169,27 @@ bool IsThar(const Formation& F) {
 
 bool MixedLinesAndColumns(const Formation& F) {
   return RememberedShape(F, ShapeFact::MixedLinesAndColumns, [&] {
-    if (AllInLinesOfFour(F) || AllInColumnsOfFour(F)) return false;
+    // Not all in lines of four, nor all in columns of four.
+    const SquareCounts c = CountsOf(F);
+    if (EveryCount(c, [](int line, int) { return line == 4; }) ||
+        EveryCount(c, [](int, int column) { return column == 4; }))
+      return false;
     // Four dancers on a dancer's X or on its Y: its line or its column, whichever way it faces.
-    return EveryCount(CountsOf(F), [](int line, int column) { return line == 4 || column == 4; });
+    return EveryCount(c, [](int line, int column) { return line == 4 || column == 4; });
   });
 }
 
 bool IsFacingPairSquare(const Formation& F) {
+  const int r = SquaredRadius(F[1]);
+  if (r < 5 || r > 10 || (LineCount(1, F) != 2 && ColumnCount(1, F) != 2)) return false;
   return RememberedShape(F, ShapeFact::FacingPairSquare, [&] {
     if (!EveryCount(CountsOf(F), [](int line, int column) { return line == 2 || column == 2; }))
       return false;
     for (int i = 1; i <= 8; ++i) {
-      for (int j = 1; j <= 8; ++j) {
+      for (int j = i + 1; j <= 8; ++j) {
         // A Distance that rounds to 2 (at least 1.6 and under 2.6) is a squared one of 3 to 6.
         const int gap = SquaredGap(F, i, j);
-        if (i == j || gap < 3 || gap > 6) continue;
+        if (gap < 3 || gap > 6) continue;
         if (F[j].Facing != Opposite(F[i].Facing) || !InFile(F, i, j)) return false;
       }
     }
@@ -175,8 +199,11 @@ bool IsFacingPairSquare(const Formation& F) {
 
 bool MixedAxesShape(const Context& cx, const Formation& F) {
   if (ShapeConceptOn(cx)) return false;
+  const int line = LineCount(1, F);
+  if (line < 2 || line > 3 || ColumnCount(1, F) > 3) return false;
   return RememberedShape(F, ShapeFact::MixedAxesShapeShape, [&] {
-    if (IsThar(F) || !BothAxes(F)) return false;
+    // Lines of two or three: never a thar, whose lines are all of four.
+    if (!BothAxes(F)) return false;
     if (!EveryCount(CountsOf(F),
                     [](int line, int column) { return 2 <= line && line <= 3 && column <= 3; }))
       return false;
@@ -190,23 +217,30 @@ bool MixedAxesSquare(const Context& cx) {
 }
 
 bool MixedAxesSquareShape(const Formation& F) {
+  const int column = ColumnCount(1, F);
+  if (column < 2 || column > 3 || LineCount(1, F) > 3) return false;
   return RememberedShape(F, ShapeFact::MixedAxesSquareShape, [&] {
-    if (LooksLikeSquaredSet(F) || IsMiniWaveSquare(F) || IsThar(F) || !BothAxes(F)) return false;
+    // The square's own counts first, the other shapes' memories last; lines of at most three
+    // are never a thar's.
+    if (!BothAxes(F)) return false;
     if (!EveryCount(CountsOf(F),
                     [](int line, int column) { return line <= 3 && 2 <= column && column <= 3; }))
       return false;
     const std::array<int, 5> q = QuadrantCounts(F);
-    return q[1] <= 2 && q[2] <= 2 && q[3] <= 2 && q[4] <= 2;
+    if (q[1] > 2 || q[2] > 2 || q[3] > 2 || q[4] > 2) return false;
+    return !LooksLikeSquaredSet(F) && !IsMiniWaveSquare(F);
   });
 }
 
 bool IsColumnPairSquare(const Formation& F) {
+  if (SquaredRadius(F[1]) < 2 || ColumnCount(1, F) != 2 || LineCount(1, F) > 2) return false;
   return RememberedShape(F, ShapeFact::ColumnPairSquare, [&] {
-    if (MaxAbsX(F) != MaxAbsY(F) || IsMiniWaveSquare(F) || LooksLikeSquaredSet(F)) return false;
+    // The square's own measures first, the other shapes' memories last.
+    if (MaxAbsX(F) != MaxAbsY(F)) return false;
     if (!EveryCount(CountsOf(F), [](int line, int column) { return line <= 2 && column == 2; }))
       return false;
     if (!Everyone([&](int d) { return SquaredRadius(F[d]) >= 2; })) return false;
-    return BothAxes(F);
+    return BothAxes(F) && !IsMiniWaveSquare(F) && !LooksLikeSquaredSet(F);
   });
 }
 
@@ -234,7 +268,7 @@ namespace {
 // Toward the centre line across the dancer's facing axis (inward), or away from it; a dancer on
 // the line passes both.
 bool ColumnsFacing(const Formation& F, bool inward) {
-  if (!Everyone([&](int d) { return LineCount(d, F) == 2; })) return false;
+  if (!EveryCount(CountsOf(F), [](int line, int) { return line == 2; })) return false;
   const bool facingOk = Everyone([&](int d) {
     const int ahead = DistanceAhead(F[d], {0, 0});
     return IsFacingLetter(F[d].Facing) && (inward ? ahead >= 0 : ahead <= 0);
@@ -248,10 +282,7 @@ bool ColumnsFacingIn(const Formation& F) { return ColumnsFacing(F, true); }
 bool ColumnsFacingOut(const Formation& F) { return ColumnsFacing(F, false); }
 
 bool AllColumnsThreeOrFour(const Formation& F) {
-  return Everyone([&](int d) {
-    const int cc = ColumnCount(d, F);
-    return cc == 3 || cc == 4;
-  });
+  return EveryCount(CountsOf(F), [](int, int column) { return column == 3 || column == 4; });
 }
 
 bool MostlyColumns(const Formation& F) {
@@ -265,17 +296,20 @@ bool MostlyColumns(const Formation& F) {
 
 bool FacingColumnsOfFour(const Formation& F) {
   return AllInColumnsOfFour(F) && AllFacingDancerAhead(F) &&
-         Everyone([&](int d) { return LineCount(d, F) == 2; });
+         EveryCount(CountsOf(F), [](int line, int) { return line == 2; });
 }
 
 bool ColumnsWithFourSingles(const Formation& F) {
-  if (CountDancers([&](int d) { return ColumnCount(d, F) >= 2; }) < 4) return false;
-  if (Everyone([&](int d) { return ColumnCount(d, F) >= 3; }))
-    return CountDancers([&](int d) { return LineCount(d, F) == 1; }) == 4;
-  return Someone([&](int d) { return LineCount(d, F) == 4; });
+  const SquareCounts c = CountsOf(F);
+  if (CountOfCounts(c, [](int, int column) { return column >= 2; }) < 4) return false;
+  if (EveryCount(c, [](int, int column) { return column >= 3; }))
+    return CountOfCounts(c, [](int line, int) { return line == 1; }) == 4;
+  return SomeCount(c, [](int line, int) { return line == 4; });
 }
 
 bool LongAndShortColumns(const Formation& F) {
+  const int mx = MaxAbsX(F), my = MaxAbsY(F);
+  if (!((mx == 3 && my == 2) || (my == 3 && mx == 2)) || !OneAxis(F)) return false;
   return RememberedShape(F, ShapeFact::LongAndShortColumns, [&] {
     if (DiagonalQuadrants(F)) return false;
     const int mx = MaxAbsX(F), my = MaxAbsY(F);
@@ -302,6 +336,8 @@ bool CentreLineOnAxis(const Formation& F) {
 }
 
 bool ColumnsAroundCentreLine(const Formation& F) {
+  // The centre line needs somebody whose row is 0.
+  if (!Someone([&](int d) { return RowCoord(F[d]) == 0; })) return false;
   return RememberedShape(F, ShapeFact::ColumnsAroundCentreLine,
                          [&] { return MostlyColumns(F) && CentreLineOnAxis(F); });
 }
@@ -317,15 +353,11 @@ bool FirstCentreRightHanded(const Formation& F) {
 
 bool CentreBoxAndAxisLine(const Context& cx, const Formation& F) {
   if (!QuadrantsAllOne(F)) return false;
+  const SquareCounts c = CountsOf(F);
   DancerSet box{};
   for (int d = 1; d <= 8; ++d)
-    if (LineCount(d, F) == 2 && ColumnCount(d, F) == 2) box.Add(d);
+    if (c.Line[static_cast<size_t>(d)] == 2 && c.Column[static_cast<size_t>(d)] == 2) box.Add(d);
   if (SetSize(box) != 4) return false;
-  int first = 1;
-  while (!box.Has(first)) ++first;
-  PointTable centres;
-  ComputeGroupCentres(cx, box, centres, F);
-  if (!(centres[first] == Point{})) return false;
   int k = 8;
   for (int d = 1; d <= 7; ++d) {
     if (OnAxis(F[d])) {
@@ -335,19 +367,27 @@ bool CentreBoxAndAxisLine(const Context& cx, const Formation& F) {
   }
   const int onLine =
       CountDancers([&](int d) { return OnAxis(F[d]) && (F[d].X == F[k].X || F[d].Y == F[k].Y); });
-  if (onLine != 4) return false;
+  // The cheap tests first: the group centres and pivot points are the dearest.
+  if (onLine != 4 || NeedsOutsideSpread(F)) return false;
+  int first = 1;
+  while (!box.Has(first)) ++first;
+  PointTable centres;
+  ComputeGroupCentres(cx, box, centres, F);
+  if (!(centres[first] == Point{})) return false;
   PointTable pivots;
   ComputePivotPoints(AllDancers, pivots, F);
-  if (pivots[k].X + pivots[k].Y < 3) return false;
-  return !NeedsOutsideSpread(F);
+  return pivots[k].X + pivots[k].Y >= 3;
 }
 
 bool NeedsOutsideSpread(const Formation& F) {
+  if (ColumnCount(1, F) > 2 || CountDancers([&](int d) { return IsNearCentre(d, F); }) < 2)
+    return false;
   return RememberedShape(F, ShapeFact::NeedsOutsideSpread, [&] {
     const SquareCounts c = CountsOf(F);
     if (!SomeLineOfTwoAndOfFour(c)) return false;
-    if (ColumnsAroundCentreLine(F) || AllInColumnsOfFour(F) || DiagonalQuadrants(F)) return false;
+    // Columns of at most two are never columns of four, nor mostly columns round a centre line.
     if (!EveryCount(c, [](int, int column) { return column <= 2; })) return false;
+    if (DiagonalQuadrants(F)) return false;
     if (CountDancers([&](int d) { return IsNearCentre(d, F); }) < 2) return false;
     for (int i = 1; i <= 8; ++i) {
       if (!IsNearCentre(i, F)) continue;
@@ -359,7 +399,7 @@ bool NeedsOutsideSpread(const Formation& F) {
 }
 
 bool OnGroupCentreAxes(const Context& cx, const Formation& F) {
-  if (!Everyone([&](int d) { return ColumnCount(d, F) <= 2; })) return false;
+  if (!EveryCount(CountsOf(F), [](int, int column) { return column <= 2; })) return false;
   if (LineCount(1, F) == 8 || AllInLinesOfFour(F) || AllInColumnsOfFour(F)) return false;
   return Everyone([&](int d) {
     const Point g = cx.GroupCentres[d];
@@ -390,8 +430,9 @@ bool BalancedSomeNearCentre(const Formation& F) {
 bool LineEndsAndCentresMatch(const Context& cx, const Formation& F) {
   if (!AllInLinesOfFour(F)) return false;
   if (LinesFacingIn(cx, F) || HalvesFaceOppositeWays(cx, cx.LineCentres, F)) return false;
+  const DancerSet ends = SquareEnds(cx, F);
   bool end[9] = {};
-  for (int d = 1; d <= 8; ++d) end[d] = IsEnd(cx, d, F);
+  for (int d = 1; d <= 8; ++d) end[d] = ends.Has(d);
   for (int i = 1; i <= 8; ++i) {
     for (int j = 1; j <= 8; ++j) {
       if (i == j || !(cx.LineCentres[i] == cx.LineCentres[j])) continue;
@@ -421,8 +462,9 @@ bool HalvesFaceOppositeWays(const Context& cx, const PointTable& LC, const Forma
 
 bool ActiveSixInColumns(DancerSet S, const Formation& F) {
   if (SetSize(S) != 6) return false;
+  const SquareCounts c = CountsOf(F);
   for (int d = 1; d <= 8; ++d) {
-    const int cc = ColumnCount(d, F);
+    const int cc = c.Column[static_cast<size_t>(d)];
     if (S.Has(d) && cc != 3 && cc != 4) return false;
   }
   return true;
@@ -435,7 +477,8 @@ bool ActiveSixNotInColumns(DancerSet S, const Formation& F) {
 bool ActiveEndsBalanced(const Context& cx, DancerSet S, const Formation& F) {
   const int n = SetSize(S);
   if (n == 0 || n > 4) return false;
-  const int ends = CountDancers([&](int d) { return S.Has(d) && IsEnd(cx, d, F); });
+  const DancerSet squareEnds = SquareEnds(cx, F, S);
+  const int ends = SetSize(squareEnds);
   if (2 * ends != n) return false;
   if (n == 2) return true;
   if (Someone([&](int d) { return S.Has(d) && ActiveLineCount(d, S, F) > 2; })) return false;
@@ -449,8 +492,9 @@ bool ActiveEndsBalanced(const Context& cx, DancerSet S, const Formation& F) {
 bool ActiveOnePerFile(DancerSet S, const Formation& F) {
   if (SetSize(S) != 4 || !OneAxis(F)) return false;
   if (!Everyone([&](int d) { return ActiveColumnCount(d, S, F) == 1; })) return false;
+  const SquareCounts c = CountsOf(F);
   for (int d = 1; d <= 8; ++d)
-    if (S.Has(d) && ColumnCount(d, F) != 2) return false;
+    if (S.Has(d) && c.Column[static_cast<size_t>(d)] != 2) return false;
   return true;
 }
 
@@ -481,36 +525,122 @@ bool OutermostOnItsArm(int a, const Formation& F) {
   return true;
 }
 
+// How the square decides its ends once a dancer's line is not all eight: everything in it that
+// does not depend on the dancer, so that a whole square's ends ask the shape tests once.
+enum class EndTest : uint8_t {
+  OutermostOnArm,  // a thar
+  OutsidePivot,    // a mixed-axes shape
+  LineOfTwo,       // columns around the centre line
+  OnAxis,
+  OffAxis,
+  OffAxisBesideNearCentre,  // off an axis when somebody else stands near the centre
+  SideWithoutNeighbour,     // lines of four
+  OuterEdge,                // columns of four
+  AwayFromCentreBox,        // mixed lines and columns
+  Everybody,
+};
+
+struct EndRule {
+  EndTest Test = EndTest::Everybody;
+  PointTable Pivots{};  // OutsidePivot: the pivot points of all eight
+  int NearCentre = 0;   // OffAxisBesideNearCentre: how many stand near the centre
+};
+
+EndRule EndRuleOf(const Context& cx, const Formation& F) {
+  EndRule rule;
+  if (IsThar(F)) {
+    rule.Test = EndTest::OutermostOnArm;
+  } else if (MixedAxesShape(cx, F)) {
+    rule.Test = EndTest::OutsidePivot;
+    rule.Pivots = cx.PivotPoints;
+    ComputePivotPoints(AllDancers, rule.Pivots, F);
+  } else if (ColumnsAroundCentreLine(F)) {
+    rule.Test = EndTest::LineOfTwo;
+  } else if (QuadrantsAllOne(F)) {
+    if (CentreBoxAndAxisLine(cx, F)) {
+      rule.Test = EndTest::OnAxis;
+    } else if (CentreLineFarRows(F) || CentreLineFarFiles(F)) {
+      rule.Test = EndTest::OffAxis;
+    } else if (SomeCount(CountsOf(F), [](int line, int) { return line == 4; })) {
+      rule.Test = NeedsOutsideSpread(F) ? EndTest::OnAxis : EndTest::OffAxis;
+    } else {
+      rule.Test = EndTest::OffAxisBesideNearCentre;
+      rule.NearCentre = CountDancers([&](int d) { return IsNearCentre(d, F); });
+    }
+  } else if (AllInLinesOfFour(F)) {
+    rule.Test = EndTest::SideWithoutNeighbour;
+  } else if (AllInColumnsOfFour(F)) {
+    rule.Test = EndTest::OuterEdge;
+  } else if (MixedLinesAndColumns(F)) {
+    rule.Test = EndTest::AwayFromCentreBox;
+  }
+  return rule;
+}
+
 // Beyond its pivot point on its own side of the centre, judged along its file.
-bool OutsideOwnPivot(const Context& cx, int a, const Formation& F) {
-  PointTable pivots = cx.PivotPoints;
-  ComputePivotPoints(AllDancers, pivots, F);
+bool OutsidePivot(int a, const PointTable& pivots, const Formation& F) {
   const bool alongX = !FacesEastWest(F[a].Facing);
   const int v = alongX ? F[a].X : F[a].Y;
   const int p = alongX ? pivots[a].X : pivots[a].Y;
   return (v > 0 && v > p) || (v < 0 && v < p);
 }
 
+// Whether a, whose line is not all eight, is an end by the square's rule.
+bool IsEndBy(const EndRule& rule, int a, const Formation& F) {
+  const DancerRec& da = F[a];
+  switch (rule.Test) {
+    case EndTest::OutermostOnArm:
+      return OutermostOnItsArm(a, F);
+    case EndTest::OutsidePivot:
+      return OutsidePivot(a, rule.Pivots, F);
+    case EndTest::LineOfTwo:
+      return LineCount(a, F) == 2;
+    case EndTest::OnAxis:
+      return OnAxis(da);
+    case EndTest::OffAxis:
+      return !OnAxis(da);
+    case EndTest::OffAxisBesideNearCentre:
+      return rule.NearCentre - (IsNearCentre(a, F) ? 1 : 0) > 0 ? !OnAxis(da) : OnAxis(da);
+    default:
+      break;
+  }
+  // A line of three or more tells its ends by their neighbours whatever else the square is.
+  if (rule.Test == EndTest::SideWithoutNeighbour || LineCount(a, F) > 2)
+    return LacksNeighbourOnOneSide(a, F);
+  if (rule.Test == EndTest::OuterEdge) return AtOuterEdge(a, F);
+  if (rule.Test == EndTest::AwayFromCentreBox) return std::abs(da.X) > 2 || std::abs(da.Y) > 2;
+  return true;
+}
+
+// Everybody in a line of eight: the centre pair and whoever lacks a neighbour are ends.
+bool IsEndOfLineOfEight(int a, const Formation& F) {
+  return IsNearCentre(a, F) || LacksNeighbourOnOneSide(a, F);
+}
+
 }  // namespace
 
 bool IsEnd(const Context& cx, int a, const Formation& F) {
-  const DancerRec& da = F[a];
-  if (LineCount(a, F) == 8) return IsNearCentre(a, F) || LacksNeighbourOnOneSide(a, F);
-  if (IsThar(F)) return OutermostOnItsArm(a, F);
-  if (MixedAxesShape(cx, F)) return OutsideOwnPivot(cx, a, F);
-  if (ColumnsAroundCentreLine(F)) return LineCount(a, F) == 2;
-  if (QuadrantsAllOne(F)) {
-    if (CentreBoxAndAxisLine(cx, F)) return OnAxis(da);
-    if (CentreLineFarRows(F) || CentreLineFarFiles(F)) return !OnAxis(da);
-    if (Someone([&](int d) { return LineCount(d, F) == 4; }))
-      return NeedsOutsideSpread(F) ? OnAxis(da) : !OnAxis(da);
-    if (Someone([&](int d) { return d != a && IsNearCentre(d, F); })) return !OnAxis(da);
-    return OnAxis(da);
+  if (LineCount(a, F) == 8) return IsEndOfLineOfEight(a, F);
+  return IsEndBy(EndRuleOf(cx, F), a, F);
+}
+
+DancerSet SquareEnds(const Context& cx, const Formation& F, const DancerSet& among) {
+  DancerSet ends;
+  bool ruled = false;
+  EndRule rule;
+  for (int d = 1; d <= 8; ++d) {
+    if (!among.Has(d)) continue;
+    if (LineCount(d, F) == 8) {
+      if (IsEndOfLineOfEight(d, F)) ends.Add(d);
+      continue;
+    }
+    if (!ruled) {
+      rule = EndRuleOf(cx, F);
+      ruled = true;
+    }
+    if (IsEndBy(rule, d, F)) ends.Add(d);
   }
-  if (AllInLinesOfFour(F) || LineCount(a, F) > 2) return LacksNeighbourOnOneSide(a, F);
-  if (AllInColumnsOfFour(F)) return AtOuterEdge(a, F);
-  if (MixedLinesAndColumns(F)) return std::abs(da.X) > 2 || std::abs(da.Y) > 2;
-  return true;
+  return ends;
 }
 
 }  // namespace velmora

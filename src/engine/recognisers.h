@@ -54,5 +54,7 @@ bool ActiveBox(DancerSet S, const Formation& F);
 
 // True when dancer a counts as an end, false for a centre.
 bool IsEnd(const Context& cx, int a, const Formation& F);
+// The ends among the dancers of among: IsEnd of each, with the shape of the square judged once.
+DancerSet SquareEnds(const Context& cx, const Formation& F, const DancerSet& among = AllDancers);
 
 }  // namespace velmora

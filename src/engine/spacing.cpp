@@ -24,9 +24,13 @@ struct Reshape {
 };
 
 void SetRowsTo(Context& cx, DancerSet S, int k) {
-  Reshape r(cx);
-  for (int d = 1; d <= 8; ++d)
-    if (S.Has(d)) SetRowCoord(r.After[d], Scaled(RowCoord(r.Before[d]), k));
+  FrameGuard frame(cx);
+  // A dancer's new row depends on its own old row alone, so the square needs no copy.
+  for (int d = 1; d <= 8; ++d) {
+    if (!S.Has(d)) continue;
+    DancerRec& m = cx.CurrentFormation[d];
+    SetRowCoord(m, Scaled(RowCoord(m), k));
+  }
 }
 
 bool FacingsOnOneAxis(const Formation& F) {
@@ -56,8 +60,9 @@ void PullToCentreBox(Context& cx, DancerSet S) {
 
 void AdjustToThar(Context& cx) {
   Reshape r(cx);
+  const DancerSet ends = SquareEnds(cx, r.Before);
   for (int d = 1; d <= 8; ++d) {
-    const int k = IsEnd(cx, d, r.Before) ? 3 : 1;
+    const int k = ends.Has(d) ? 3 : 1;
     r.After[d].X = Scaled(r.Before[d].X, k);
     r.After[d].Y = Scaled(r.Before[d].Y, k);
   }
@@ -94,8 +99,9 @@ void SquareUp(Context& cx) {
 
 void SnapLineSpacing(Context& cx) {
   Reshape r(cx);
+  const DancerSet ends = SquareEnds(cx, r.Before);
   for (int d = 1; d <= 8; ++d) {
-    const int k = IsEnd(cx, d, r.Before) ? 3 : 1;
+    const int k = ends.Has(d) ? 3 : 1;
     SetFileCoord(r.After[d], Scaled(FileCoord(r.Before[d]), k));
   }
 }
@@ -179,8 +185,9 @@ void NormaliseFormation(Context& cx) {
 void TidyMixedFormation(Context& cx) {
   Reshape r(cx);
   const int mx = MaxAbsX(r.Before), my = MaxAbsY(r.Before);
+  const DancerSet ends = SquareEnds(cx, r.Before);
   for (int d = 1; d <= 8; ++d) {
-    if (!IsEnd(cx, d, r.Before)) continue;
+    if (!ends.Has(d)) continue;
     int16_t& c = mx > my ? r.After[d].X : r.After[d].Y;
     if (IsEven(c) && c != 0) c = Scaled(c, 3);
   }

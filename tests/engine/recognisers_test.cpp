@@ -296,6 +296,13 @@ TEST(Recognisers, IsEnd) {
     std::string got;
     for (int d = 1; d <= 8; ++d) got += IsEnd(cx, d, cx.CurrentFormation) ? 'E' : '.';
     EXPECT_EQ(got, c.ends);
+    // The whole square's ends at once, and those of a part of it, agree dancer by dancer.
+    const DancerSet all = SquareEnds(cx, cx.CurrentFormation);
+    const DancerSet odd = SquareEnds(cx, cx.CurrentFormation, Dancers({1, 3, 5, 7}));
+    for (int d = 1; d <= 8; ++d) {
+      EXPECT_EQ(all.Has(d), c.ends[d - 1] == 'E') << d;
+      EXPECT_EQ(odd.Has(d), d % 2 == 1 && c.ends[d - 1] == 'E') << d;
+    }
   }
 }
 
@@ -320,7 +327,7 @@ long AskEverything(const Context& cx, const Formation& f) {
        ActiveBox(s, f) + AllOnAxes(f) + MaxAbsX(f) + MaxAbsY(f) + AllFacingDancerAhead(f) +
        AllFacingsIn(FacingSet::NS, f) + ActiveFacingsIn(s, FacingSet::EW, f) + AllFacingIn(cx, f) +
        AllFacingOut(cx, f) + AllFacingIntoCentre(cx, f) + AllFacingOutOfCentre(cx, f) +
-       ActiveAllFacingIn(cx, s, f) + ActiveAllFacingOut(cx, s, f);
+       ActiveAllFacingIn(cx, s, f) + ActiveAllFacingOut(cx, s, f) + SetSize(SquareEnds(cx, f, s));
   for (int a = 1; a <= 8; ++a) {
     n += IsEnd(cx, a, f) + static_cast<long>(Distance(a, 1, f) + RadialMeasure(a, f)) +
          IsNearCentre(a, f) + Quadrant(a, f) + QuadrantCount(a % 4 + 1, f) + AtOuterEdge(a, f) +

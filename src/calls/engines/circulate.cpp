@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "calls/ends_and_centres.h"
 #include "calls/engines/circulate_support.h"
 #include "calls/engines/couple_moves.h"
 #include "calls/engines/pass_thru.h"
@@ -96,7 +97,7 @@ class CouplesOff {
 // form ended on a half circulate.
 bool BackToBackLinesCirculate(Context& cx, DancerSet S, int16_t n) {
   CouplesOff suspended(cx);
-  const DancerSet ends = Members(S, [&](int d) { return IsEnd(cx, d, cx.CurrentFormation); });
+  const DancerSet ends = EndsOf(cx, S);
   StepForward(cx, ends, 2);
   cx.GroupCentres = OriginPoints;
   TurnTowardPoints(cx, S, cx.GroupCentres);
@@ -121,7 +122,7 @@ bool MixedLinesCirculate(Context& cx, DancerSet S, int16_t n) {
   CouplesOff suspended(cx);
   const DancerSet out = OutFacers(cx, S);
   const DancerSet in = InFacers(cx, S);
-  const DancerSet endOut = Members(out, [&](int d) { return IsEnd(cx, d, cx.CurrentFormation); });
+  const DancerSet endOut = EndsOf(cx, out);
   // The lines' own axis, read before the out-facers turn in: the first member may be one of them.
   const int first = LowestMember(S);
   const char lineAxis = first == 0 ? North : cx.CurrentFormation[first].Facing;

@@ -2,6 +2,7 @@
 // and the columns whose dancers all face the centre line.
 #include <cstdlib>
 
+#include "calls/ends_and_centres.h"
 #include "calls/engines/circulate.h"
 #include "calls/engines/circulate_support.h"
 #include "calls/engines/pass_thru.h"
@@ -304,8 +305,7 @@ void PlainFacingInRest(Context& cx, DancerSet S, int16_t n) {
 void FacingInColumnCirculate(Context& cx, DancerSet S, int16_t n) {
   const DancerSet active = cx.ActiveDancers;
   cx.ActiveDancers = S;
-  if (cx.Concepts.Magic)
-    NegateFileCoords(cx, Members(S, [&](int d) { return IsEnd(cx, d, cx.CurrentFormation); }));
+  if (cx.Concepts.Magic) NegateFileCoords(cx, EndsOf(cx, S));
   // The first circulate always runs whole.
   n = static_cast<int16_t>(n - 2);
   if (cx.Concepts.Split) {

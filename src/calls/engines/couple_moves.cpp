@@ -31,12 +31,14 @@ bool StraightTo(const DancerRec& d, Point p, int16_t& kind, int16_t& count) {
 
 void HalfSashay(Context& cx, DancerSet S) {
   const Formation& F = cx.CurrentFormation;
-  ComputePivotPoints(S, cx.PivotPoints, F);
   // Partners are told apart from dancers left unpaired by a point no pairing can give.
   constexpr int16_t unpaired = std::numeric_limits<int16_t>::min();
   PointTable pivots;
   pivots.Items.fill(Point{unpaired, unpaired});
   ComputePivotPoints(S, pivots, F);
+  // The square keeps the points found, as if they had been worked out straight into it.
+  for (int d = 1; d <= 8; ++d)
+    if (pivots[d].X != unpaired) cx.PivotPoints[d] = pivots[d];
 
   StepArray kinds{}, counts{};
   DancerSet moving{};

@@ -1,8 +1,9 @@
 #include "calls/engines/pass_thru.h"
 
-#include <cmath>
+#include <bit>
 #include <cstdlib>
 
+#include "calls/ends_and_centres.h"
 #include "calls/engines/stagger_circulate.h"
 #include "engine/formation_analysis.h"
 #include "engine/movement.h"
@@ -181,26 +182,43 @@ bool Approach(Context& cx, DancerSet s0) {
   cx.Steps = StepProgram{};
   cx.Pass.Paired = ByteFlags{};
   const Formation F = cx.CurrentFormation;
-  bool any = false;
+  // The members facing each way (bit d - 1 for dancer d), so that each dancer looks only at
+  // those facing it.
+  uint8_t facingNS[2] = {0, 0}, facingEW[2] = {0, 0};
+  for (int d = 1; d <= 8; ++d) {
+    if (!s0.Has(d)) continue;
+    const auto bit = static_cast<uint8_t>(1u << (d - 1));
+    const char f = F[d].Facing;
+    if (f == North || f == South) facingNS[f == South] |= bit;
+    if (f == East || f == West) facingEW[f == West] |= bit;
+  }
+  bool any = false, walks = false;
   for (int r = 1; r <= 8; ++r) {
     if (!s0.Has(r) || !IsFacingLetter(F[r].Facing)) continue;
-    const char facing = Opposite(F[r].Facing);
+    const char f = F[r].Facing;
+    // Opposite facers: a north facer looks for south facers and so on. Only those numbered
+    // above r: a pair is found from either end alike, so its lower-numbered dancer finds it.
+    unsigned candidates = FacesNorthSouth(f) ? facingNS[f == North] : facingEW[f == East];
+    candidates &= ~((1u << r) - 1);
     const int file = FileCoord(F[r]), row = RowCoord(F[r]);
-    for (int p = 1; p <= 8; ++p) {
-      if (p == r || !s0.Has(p) || F[p].Facing != facing) continue;
+    for (; candidates != 0; candidates &= candidates - 1) {
+      const int p = std::countr_zero(candidates) + 1;
       if (file != FileCoord(F[p]) || !InFront(F[r], F[p])) continue;
-      if (std::abs(row - RowCoord(F[p])) > 6 || !NobodyBetween(r, p, F)) continue;
+      // Same file, so the distance between them is the gap between their rows.
+      const int apart = std::abs(row - RowCoord(F[p]));
+      if (apart > 6 || !NobodyBetween(r, p, F)) continue;
       cx.Pass.Paired[r] = cx.Pass.Paired[p] = 1;
       any = true;
-      const double apart = Distance(r, p, F);
-      if (apart > 2.0) {
-        const auto walk = static_cast<int16_t>(static_cast<int>(std::trunc(apart)) / 2 - 1);
+      if (apart > 2) {
+        const auto walk = static_cast<int16_t>(apart / 2 - 1);
         cx.Steps.StepKind[r] = cx.Steps.StepKind[p] = StepAhead;
         cx.Steps.StepCount[r] = cx.Steps.StepCount[p] = walk;
+        walks = true;
       }
     }
   }
-  AnimateSteps(cx, cx.Steps.StepKind, cx.Steps.StepCount);
+  // Partners already close enough take no steps at all.
+  if (walks) AnimateSteps(cx, cx.Steps.StepKind, cx.Steps.StepCount);
   return any;
 }
 
@@ -303,13 +321,15 @@ void PassStages(Context& cx, DancerSet s0, DancerSet centreSet, int16_t q, bool&
 
   if (AllOnOneSide(cx)) cx.Pass.MakesRoom = ByteFlags{};
   StepArray roomKinds{}, roomCounts{};
+  bool anyRoom = false;
   for (int d = 1; d <= 8; ++d) {
     const DancerRec& r = cx.CurrentFormation[d];
     if (!cx.Pass.MakesRoom[d] || RowCoord(r) == 0) continue;
     roomKinds[d] = OutwardStep(r);
     roomCounts[d] = 3;
+    anyRoom = true;
   }
-  AnimateSteps(cx, roomKinds, roomCounts);
+  if (anyRoom) AnimateSteps(cx, roomKinds, roomCounts);
 
   if (q <= 2) {
     SidestepInward(cx, centreSet, 1);
@@ -483,8 +503,9 @@ void ConcentricPassThru(Context& cx, DancerSet S, int16_t Quarters) {
   DancerSet room;
   if (cx.Concepts.Concentric) {
     const Formation& F = cx.CurrentFormation;
+    const DancerSet ends = SquareEnds(cx, F, S);
     for (int d = 1; d <= 8; ++d) {
-      if (!S.Has(d) || !IsEnd(cx, d, F) || IsFacingOut(cx, d, S, F)) continue;
+      if (!S.Has(d) || !ends.Has(d) || IsFacingOut(cx, d, S, F)) continue;
       if (std::abs(RowCoord(F[d])) >= 3) room.Add(d);
     }
     if (!cx.Concepts.Couples) {
@@ -498,9 +519,7 @@ void ConcentricPassThru(Context& cx, DancerSet S, int16_t Quarters) {
   PassThru(cx, S, q);
   if (!cx.Concepts.Couples) {
     if (q == 0 || q > 2) {
-      DancerSet ends;
-      for (int d = 1; d <= 8; ++d)
-        if (room.Has(d) && IsEnd(cx, d, cx.CurrentFormation)) ends.Add(d);
+      const DancerSet ends = EndsOf(cx, room);
       StepForward(cx, ends, 2);
       FrameGuard frame(cx);
       for (int d = 1; d <= 8; ++d) {
@@ -575,8 +594,28 @@ void BlockCirculate(Context& cx, DancerSet S, int16_t n) {
   }
 }
 
+namespace {
+
+// Whether two dancers might share a spot: each spot marks one of 256 bits by the low four bits
+// of its coordinates, so spots that differ there can never be the same.
+bool MaySharePlaces(const Formation& F) {
+  uint64_t seen[4] = {};
+  bool shared = false;
+  for (int d = 1; d <= 8; ++d) {
+    const unsigned key =
+        (static_cast<unsigned>(F[d].X) & 15u) << 4 | (static_cast<unsigned>(F[d].Y) & 15u);
+    const uint64_t bit = uint64_t{1} << (key & 63u);
+    shared = shared || (seen[key >> 6] & bit) != 0;
+    seen[key >> 6] |= bit;
+  }
+  return shared;
+}
+
+}  // namespace
+
 void ResolveOverlaps(Context& cx) {
   if (AllInLinesOfFour(cx.CurrentFormation)) SpreadToTwo(cx, AllDancers);
+  if (!MaySharePlaces(cx.CurrentFormation)) return;
   DancerSet overlapping;
   const Formation& F = cx.CurrentFormation;
   auto facesAgainst = [&](int a, int b) {

@@ -320,14 +320,14 @@ void Touch(Context& cx, DancerSet S, PointTable& P, PointTable& G, int16_t Quart
   }
 
   DancerSet passers = saved;
-  if (!LooksLikeSquaredSet(F) && !cx.Concepts.Concentric)
+  if (!cx.Concepts.Concentric && !LooksLikeSquaredSet(F))
     passers = Members(passers, [&](int d) { return FacingDancerAhead(d, F); });
   if (cx.Concepts.Concentric) {
     ConcentricPassThru(cx, passers, 2);
   } else {
     PassThru(cx, passers, 2);
   }
-  if (DiagonalQuadrants(F) && q % 2 == 0) CompactGroups(cx);
+  if (q % 2 == 0 && DiagonalQuadrants(F)) CompactGroups(cx);
 
   ComputePivotsInto(cx, passers, P);
   ComputeCentresInto(cx, passers, G);
