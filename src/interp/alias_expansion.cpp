@@ -1,5 +1,6 @@
 #include "interp/alias_expansion.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -102,13 +103,48 @@ bool CopyBlock(CardWriter& out, AliasTexts& texts, int t) {
   return !out.Done();
 }
 
+// Without aliases every word is written as it stands: ";" is a word of its own, as the CRAZY
+// and WHILE rewrite spaces it, and the blanks between words shrink to one.
+void WritePlainWords(CardWriter& out, std::string_view s) {
+  size_t i = 0;
+  while (i < s.size() && !out.Done()) {
+    if (s[i] == ' ') {
+      ++i;
+    } else if (s[i] == ';') {
+      out.Append(";", " ");
+      ++i;
+    } else {
+      const size_t end = std::min(s.find_first_of(" ;", i), s.size());
+      out.Append(s.substr(i, end - i), " ");
+      i = end;
+    }
+  }
+}
+
+// Whether the rewrite has nothing to do but space the words: no alias, no CRAZY or WHILE, and
+// nothing a second normalisation would change (a line normalised once holds no "{").
+bool PlainWordsOnly(std::string_view line, const AliasList* aliases) {
+  if (aliases != nullptr && !aliases->Entries.empty()) return false;
+  if (Contains(line, "WHILE") || Contains(line, "CRAZY")) return false;
+  for (char c : line)
+    if ((c >= 'a' && c <= 'z') || c == '{') return false;
+  return true;
+}
+
 }  // namespace
 
-void ExpandAliases(Context& cx, const AliasList* aliases) {
-  const std::string source = RewriteConcepts(std::string(cx.Interp.Card[1].View()));
+int ExpandAliasesInto(std::string_view line, CardText& card, const AliasList* aliases) {
+  if (PlainWordsOnly(line, aliases)) {
+    // Every row then starts with a word and holds upper case only, so it is normalised already.
+    for (CardLine& row : card.Rows) row.Clear();
+    CardWriter out(card);
+    WritePlainWords(out, line);
+    return out.LastRow();
+  }
+  const std::string source = RewriteConcepts(std::string(line));
   std::string_view u = source;
-  for (CardLine& row : cx.Interp.Card.Rows) row.Clear();
-  CardWriter out(cx.Interp.Card);
+  for (CardLine& row : card.Rows) row.Clear();
+  CardWriter out(card);
   std::optional<AliasTexts> texts;
   if (aliases) texts.emplace(aliases->Directory);
 
@@ -126,7 +162,13 @@ void ExpandAliases(Context& cx, const AliasList* aliases) {
   // The alias texts have not been normalised yet; the card line's comment state stays apart,
   // since its text was normalised already.
   bool commentOpen = false;
-  for (int row = 1; row <= out.LastRow(); ++row) NormaliseLine(cx.Interp.Card[row], commentOpen);
+  for (int row = 1; row <= out.LastRow(); ++row) NormaliseLine(card[row], commentOpen);
+  return out.LastRow();
+}
+
+void ExpandAliases(Context& cx, const AliasList* aliases) {
+  const CardLine line = cx.Interp.Card[1];
+  ExpandAliasesInto(line, cx.Interp.Card, aliases);
 }
 
 }  // namespace velmora

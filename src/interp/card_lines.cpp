@@ -76,41 +76,44 @@ void NormaliseCard(CardText& card, bool& commentOpen) {
   for (int row = 1; row <= CardRows; ++row) NormaliseLine(card[row], commentOpen);
 }
 
-void TakeNextChunk(Context& cx) {
-  Interpreter& in = cx.Interp;
-  for (CardLine& row : in.StagingCard.Rows) row.Clear();
-  in.ChunkPending = false;
+bool TakeChunk(CardText& from, int fromRows, CardText& to) {
+  for (CardLine& row : to.Rows) row.Clear();
   int i = 1;
   int j = 1;
-  while (in.Card[i].Empty() && i < CardRows) ++i;
+  while (from[i].Empty() && i < fromRows) ++i;
   // A statement left alone on the last row is taken like any other, so that it is not lost.
-  if (in.Card[i].Empty()) return;
-  in.ChunkPending = true;
-  while (j <= MaxChunkStatements && i <= CardRows && !in.Card[i].Empty()) {
-    CardLine& row = in.Card[i];
+  if (from[i].Empty()) return false;
+  while (j <= MaxChunkStatements && i <= fromRows && !from[i].Empty()) {
+    CardLine& row = from[i];
     std::string_view text = row.View();
     size_t p = Pos(";", text);
     if (p > 0 && p < text.size()) {
-      in.StagingCard[j] += Copy(text, 1, p);
+      to[j] += Copy(text, 1, p);
       row.RemovePrefix(p);
       ++j;
     } else if (p == 0) {
       size_t k = text.find_first_not_of(' ');
       if (k != std::string_view::npos) {
         // A row without ";" continues into the next one.
-        in.StagingCard[j] += text.substr(k);
-        in.StagingCard[j] += ' ';
+        to[j] += text.substr(k);
+        to[j] += ' ';
         ++i;
       }
       row.Clear();
     } else {
       // Kept after the continued rows in front of it, as when text follows the ";".
-      in.StagingCard[j] += text;
+      to[j] += text;
       row.Clear();
       ++j;
       ++i;
     }
   }
+  return true;
+}
+
+void TakeNextChunk(Context& cx) {
+  Interpreter& in = cx.Interp;
+  in.ChunkPending = TakeChunk(in.Card, CardRows, in.StagingCard);
 }
 
 bool HasPendingStatement(const Context& cx) {

@@ -59,6 +59,10 @@ void NormaliseCard(CardText& card, bool& commentOpen);
 // when it took any.
 void TakeNextChunk(Context& cx);
 
+// The same move from `from` into `to`, where the rows of `from` after fromRows are empty; `to`
+// is emptied first. Returns whether it took any statement.
+bool TakeChunk(CardText& from, int fromRows, CardText& to);
+
 // Some row from CurrentLine to 50 holds more than blanks, ";" or ";;".
 bool HasPendingStatement(const Context& cx);
 
