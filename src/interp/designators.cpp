@@ -470,6 +470,15 @@ struct Selection {
 
 }  // namespace
 
+std::vector<std::string_view> ConceptWords() {
+  std::vector<std::string_view> words;
+  for (const ConceptRule& rule : ConceptRules) {
+    for (std::string_view w : rule.All) words.push_back(w);
+    for (std::string_view w : rule.None) words.push_back(w);
+  }
+  return words;
+}
+
 void ScanConcepts(Context& cx) {
   cx.Concepts = ConceptFlags{};
   for (int row : CurrentStatementRows(cx)) ScanConceptLine(cx, cx.Interp.Card[row]);

@@ -9,7 +9,7 @@
 
 #include "engine/text.h"
 #include "interp/card_lines.h"
-#include "interp/rule_filter.h"
+#include "interp/word_index.h"
 
 namespace velmora {
 namespace {
@@ -59,7 +59,76 @@ int16_t FirstNextCode(std::string_view line) {
   return CodeOf(c);
 }
 
-void ApplyRule(Context& cx, const Rule& rule, std::string_view line, int16_t& code) {
+// A rule's words as ids of the word index, each list cut at its first gap as the tests read it.
+struct RuleWords {
+  std::array<WordId, 6> All{};
+  std::array<WordId, 3> AnyOf{};
+  std::array<WordId, 3> None{};
+  std::array<WordId, 2> EffectWord{};
+  WordId Earlier = 0;
+  WordId Later = 0;
+  uint8_t AllCount = 0;
+  uint8_t AnyCount = 0;
+  uint8_t NoneCount = 0;
+};
+
+template <size_t N>
+uint8_t IdsOf(const WordList<N>& words, std::array<WordId, N>& ids) {
+  uint8_t n = 0;
+  for (std::string_view w : words) {
+    if (w.empty()) break;
+    ids[n++] = WordOf(w);
+  }
+  return n;
+}
+
+const std::vector<RuleWords>& WordsOfRules() {
+  static const std::vector<RuleWords> table = [] {
+    std::vector<RuleWords> t;
+    for (const Rule& rule : RecognitionRules()) {
+      RuleWords& w = t.emplace_back();
+      w.AllCount = IdsOf(rule.All, w.All);
+      w.AnyCount = IdsOf(rule.AnyOf, w.AnyOf);
+      w.NoneCount = IdsOf(rule.None, w.None);
+      if (!rule.Earlier.empty()) {
+        w.Earlier = WordOf(rule.Earlier);
+        w.Later = WordOf(rule.Later);
+      }
+      for (size_t e = 0; e < rule.Effects.size(); ++e)
+        if (!rule.Effects[e].Word.empty()) w.EffectWord[e] = WordOf(rule.Effects[e].Word);
+    }
+    return t;
+  }();
+  return table;
+}
+
+// RuleMatches on a row whose words are known.
+bool RuleMatchesWords(const Rule& rule, const RuleWords& words, std::string_view line,
+                      const WordSet& present, int16_t code, const ConceptFlags& concepts) {
+  if (!CodePasses(rule, code)) return false;
+  if (rule.Concept != nullptr && concepts.*rule.Concept != rule.ConceptOn) return false;
+  for (uint8_t k = 0; k < words.AllCount; ++k)
+    if (!present.Has(words.All[k])) return false;
+  if (words.AnyCount > 0) {
+    bool any = false;
+    for (uint8_t k = 0; k < words.AnyCount; ++k) any = any || present.Has(words.AnyOf[k]);
+    if (!any) return false;
+  }
+  for (uint8_t k = 0; k < words.NoneCount; ++k)
+    if (present.Has(words.None[k])) return false;
+  if (!rule.Earlier.empty()) {
+    if (!present.Has(words.Earlier) || !present.Has(words.Later)) return false;
+    if (Pos(rule.Earlier, line) >= Pos(rule.Later, line)) return false;
+  }
+  if (rule.Special == SpecialCase::SkipOrSlipTheClutch) {
+    static const WordId skip = WordOf("SKIP"), slip = WordOf("SLIP"), clutch = WordOf("CLUTCH");
+    return present.Has(skip) || (present.Has(slip) && present.Has(clutch));
+  }
+  return true;
+}
+
+void ApplyRule(Context& cx, const Rule& rule, const RuleWords& words, const WordSet& present,
+               std::string_view line, int16_t& code) {
   if (rule.Code != KeepCode) code = CodeOf(rule.Code);
   if (rule.Special == SpecialCase::FirstNextDirections) code = FirstNextCode(line);
   switch (rule.Text) {
@@ -72,7 +141,8 @@ void ApplyRule(Context& cx, const Rule& rule, std::string_view line, int16_t& co
       cx.Interp.ActionText = line;
       break;
   }
-  for (const SwitchEffect& e : rule.Effects) {
+  for (size_t k = 0; k < rule.Effects.size(); ++k) {
+    const SwitchEffect& e = rule.Effects[k];
     if (e.Flag == nullptr) break;
     bool& flag = cx.Concepts.*e.Flag;
     switch (e.Value) {
@@ -83,10 +153,10 @@ void ApplyRule(Context& cx, const Rule& rule, std::string_view line, int16_t& co
         flag = false;
         break;
       case SwitchValue::WhenWord:
-        flag = Contains(line, e.Word);
+        flag = present.Has(words.EffectWord[k]);
         break;
       case SwitchValue::UnlessWord:
-        flag = !Contains(line, e.Word);
+        flag = !present.Has(words.EffectWord[k]);
         break;
     }
   }
@@ -118,7 +188,7 @@ constexpr Tag TagsAfterBeat[] = {
     {"<HELP2>", [](Context& cx) { cx.Session.HelpLevel = 2; }},
 };
 
-void ApplyTags(Context& cx, std::string_view line) {
+void ApplyTags(Context& cx, std::string_view line, const WordSet& present) {
   // Every tag starts with "<".
   if (line.find('<') != std::string_view::npos) {
     for (const Tag& t : TagsBeforeBeat)
@@ -127,7 +197,8 @@ void ApplyTags(Context& cx, std::string_view line) {
     for (const Tag& t : TagsAfterBeat)
       if (Contains(line, t.Text)) t.Apply(cx);
   }
-  if (Contains(line, "PHANTOM"))
+  static const WordId phantom = WordOf("PHANTOM");
+  if (present.Has(phantom))
     cx.Session.PhantomOn = true;
   else if (!Trim(line).empty())
     cx.Session.PhantomOn = false;
@@ -188,9 +259,47 @@ const std::vector<uint64_t>& RequiredCharacters() {
   return masks;
 }
 
-const RuleFilter& TheRuleFilter() {
-  static const RuleFilter filter(RequiredCharacters());
-  return filter;
+// Which rules are worth testing on a row: a rule is keyed by its first required word and is
+// tested only on rows holding that word; a rule that requires no word is tested on every row.
+class RuleCandidates {
+ public:
+  RuleCandidates() {
+    const std::vector<RuleWords>& words = WordsOfRules();
+    if (words.size() > Blocks * 64) std::abort();  // the table needs more blocks
+    byKey_.resize(WordSet::Capacity);
+    for (size_t i = 0; i < words.size(); ++i) {
+      const uint64_t bit = uint64_t{1} << (i % 64);
+      if (words[i].AllCount == 0) {
+        always_[i / 64] |= bit;
+      } else {
+        keys_.Add(words[i].All[0]);
+        byKey_[words[i].All[0]][i / 64] |= bit;
+      }
+    }
+  }
+
+  // Calls visit(index) for the candidate rules of a row holding these words, in table order.
+  template <typename Visit>
+  void ForCandidates(const WordSet& present, Visit&& visit) const {
+    std::array<uint64_t, Blocks> candidates = always_;
+    present.ForEachCommon(keys_, [&](WordId w) {
+      for (size_t b = 0; b < Blocks; ++b) candidates[b] |= byKey_[w][b];
+    });
+    for (size_t b = 0; b < Blocks; ++b)
+      for (uint64_t c = candidates[b]; c != 0; c &= c - 1)
+        visit(b * 64 + static_cast<size_t>(std::countr_zero(c)));
+  }
+
+ private:
+  static constexpr size_t Blocks = 6;  // room for 384 rules
+  std::array<uint64_t, Blocks> always_{};
+  WordSet keys_;
+  std::vector<std::array<uint64_t, Blocks>> byKey_;  // by WordId
+};
+
+const RuleCandidates& TheRuleCandidates() {
+  static const RuleCandidates candidates;
+  return candidates;
 }
 
 }  // namespace
@@ -217,17 +326,19 @@ bool RuleMatches(const Rule& rule, std::string_view line, int16_t code,
 }
 
 int16_t Recognise(Context& cx) {
+  static const WordId home = WordOf("HOME"), set = WordOf("SET"), square = WordOf("SQUARE");
+  const std::vector<RuleWords>& ruleWords = WordsOfRules();
   int16_t code = 0;
   for (int row : CurrentStatementRows(cx)) {
     const std::string_view line = cx.Interp.Card[row];
-    ApplyTags(cx, line);
-    cx.Interp.SquareUpAfter =
-        Contains(line, "HOME") || (Contains(line, "SET") && Contains(line, "SQUARE"));
+    const WordSet present = WordsIn(line);
+    ApplyTags(cx, line, present);
+    cx.Interp.SquareUpAfter = present.Has(home) || (present.Has(set) && present.Has(square));
     if (cx.Session.ShowMoves) cx.Out().ShowCommandStatus(line);
     const std::span<const Rule> rules = RecognitionRules();
-    // A rule whose required words use a character the row lacks cannot match.
-    TheRuleFilter().ForCandidates(CharacterMask(line), [&](size_t i) {
-      if (RuleMatches(rules[i], line, code, cx.Concepts)) ApplyRule(cx, rules[i], line, code);
+    TheRuleCandidates().ForCandidates(present, [&](size_t i) {
+      if (RuleMatchesWords(rules[i], ruleWords[i], line, present, code, cx.Concepts))
+        ApplyRule(cx, rules[i], ruleWords[i], present, line, code);
     });
   }
   cx.Interp.CallCode = code;

@@ -1,0 +1,42 @@
+// Which of the words the statement readers look for a row holds, found in one pass over the
+// row, so that each of their tests is a bit test instead of a substring search.
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <string_view>
+
+namespace velmora {
+
+// A word of the index: a plain substring, blanks included, as the rule tables write them.
+using WordId = uint16_t;
+
+// The index's words a row holds.
+class WordSet {
+ public:
+  static constexpr size_t Capacity = 512;
+  bool Has(WordId id) const { return (bits_[id / 64] >> (id % 64)) & 1; }
+  void Add(WordId id) { bits_[id / 64] |= uint64_t{1} << (id % 64); }
+  // Calls visit(id) for every word of both sets, by increasing id.
+  template <typename Visit>
+  void ForEachCommon(const WordSet& other, Visit&& visit) const {
+    for (size_t b = 0; b < bits_.size(); ++b)
+      for (uint64_t w = bits_[b] & other.bits_[b]; w != 0; w &= w - 1)
+        visit(static_cast<WordId>(b * 64 + static_cast<size_t>(std::countr_zero(w))));
+  }
+  friend bool operator==(const WordSet&, const WordSet&) = default;
+
+ private:
+  std::array<uint64_t, Capacity / 64> bits_{};
+};
+
+// The id of a word the index holds: every word of the recognition and concept rules and of
+// IndexedWords. Stops the program for any other word, which would always read as absent.
+WordId WordOf(std::string_view word);
+
+// The words of the index a row holds: Has(WordOf(w)) exactly when the row contains w. The last
+// few rows asked about are remembered, since every reader of a statement asks about its rows.
+WordSet WordsIn(std::string_view row);
+
+}  // namespace velmora
