@@ -10,6 +10,7 @@
 #include "engine/reference_points.h"
 #include "interp/card_lines.h"
 #include "interp/recogniser.h"
+#include "interp/word_index.h"
 
 namespace velmora {
 namespace {
@@ -99,59 +100,95 @@ constexpr ConceptRule ConceptRules[] = {
     {&CF::Dodge, {"DODGE"}, {"WALK"}},
 };
 
-// Whether the row with a blank put in front of it holds the word.
-bool ContainsAfterBlank(std::string_view line, std::string_view word) {
-  if (Contains(line, word)) return true;
+// A concept rule's words as ids of the word index; empty slots are left out.
+struct ConceptWordIds {
+  std::array<WordId, 3> All{};
+  std::array<WordId, 3> None{};
+  std::array<std::string_view, 3> AllText{};  // for the after-blank test
+  std::array<std::string_view, 3> NoneText{};
+  uint8_t AllCount = 0;
+  uint8_t NoneCount = 0;
+};
+
+const std::array<ConceptWordIds, std::size(ConceptRules)>& ConceptRuleWords() {
+  static const auto table = [] {
+    std::array<ConceptWordIds, std::size(ConceptRules)> t{};
+    for (size_t i = 0; i < std::size(ConceptRules); ++i) {
+      ConceptWordIds& w = t[i];
+      for (std::string_view word : ConceptRules[i].All)
+        if (!word.empty()) {
+          w.AllText[w.AllCount] = word;
+          w.All[w.AllCount++] = WordOf(word);
+        }
+      for (std::string_view word : ConceptRules[i].None)
+        if (!word.empty()) {
+          w.NoneText[w.NoneCount] = word;
+          w.None[w.NoneCount++] = WordOf(word);
+        }
+    }
+    return t;
+  }();
+  return table;
+}
+
+// Each rule is keyed by its first required word, but for the after-blank test, which a row may
+// pass without holding the word.
+const KeyedRules<1>& ConceptCandidates() {
+  static const KeyedRules<1> candidates = [] {
+    std::vector<WordId> keys;
+    for (size_t i = 0; i < std::size(ConceptRules); ++i) {
+      const ConceptWordIds& w = ConceptRuleWords()[i];
+      const bool keyed = w.AllCount > 0 && ConceptRules[i].Test != WordsAfterBlank;
+      keys.push_back(keyed ? w.All[0] : KeyedRules<1>::NoKey);
+    }
+    return KeyedRules<1>(keys);
+  }();
+  return candidates;
+}
+
+// Whether the row, or the row with a blank put in front of it, holds the word.
+bool HoldsAfterBlank(const WordSet& present, WordId id, std::string_view word,
+                     std::string_view line) {
+  if (present.Has(id)) return true;
   return !word.empty() && word.front() == ' ' && line.starts_with(word.substr(1));
 }
 
 template <bool AfterBlank = false>
-bool WordsMatch(const ConceptRule& rule, std::string_view line) {
-  auto holds = [&](std::string_view w) {
-    return AfterBlank ? ContainsAfterBlank(line, w) : Contains(line, w);
+bool WordsMatch(const ConceptWordIds& words, const WordSet& present, std::string_view line) {
+  auto holds = [&](WordId id, std::string_view w) {
+    return AfterBlank ? HoldsAfterBlank(present, id, w, line) : present.Has(id);
   };
-  for (std::string_view w : rule.All)
-    if (!w.empty() && !holds(w)) return false;
-  for (std::string_view w : rule.None)
-    if (!w.empty() && holds(w)) return false;
+  for (uint8_t k = 0; k < words.AllCount; ++k)
+    if (!holds(words.All[k], words.AllText[k])) return false;
+  for (uint8_t k = 0; k < words.NoneCount; ++k)
+    if (holds(words.None[k], words.NoneText[k])) return false;
   return true;
 }
 
-bool RuleMatches(const Context& cx, const ConceptRule& rule, std::string_view line) {
+bool RuleMatches(const Context& cx, const ConceptRule& rule, const ConceptWordIds& words,
+                 const WordSet& present, std::string_view line) {
   switch (rule.Test) {
     case Words:
-      return WordsMatch(rule, line);
+      return WordsMatch(words, present, line);
     case WordsAfterBlank:
-      return WordsMatch<true>(rule, line);
+      return WordsMatch<true>(words, present, line);
     case WordsOffBoxShapes:
-      return WordsMatch(rule, line) && !BalancedNoneNearCentre(cx.CurrentFormation) &&
+      return WordsMatch(words, present, line) && !BalancedNoneNearCentre(cx.CurrentFormation) &&
              !BalancedSomeNearCentre(cx.CurrentFormation);
   }
   return false;
 }
 
-// For each rule, the characters its required words contain, with the blank that the
-// after-blank test puts in front of a row.
-const std::array<uint64_t, std::size(ConceptRules)>& RequiredCharacters() {
-  static const auto masks = [] {
-    std::array<uint64_t, std::size(ConceptRules)> m{};
-    for (size_t i = 0; i < std::size(ConceptRules); ++i)
-      for (std::string_view w : ConceptRules[i].All) m[i] |= CharacterMask(w);
-    return m;
-  }();
-  return masks;
-}
-
 void ScanConceptLine(Context& cx, CardLine& row) {
-  const auto& needed = RequiredCharacters();
-  const uint64_t blank = CharacterMask(" ");
-  uint64_t present = CharacterMask(row) | blank;
-  for (size_t i = 0; i < std::size(ConceptRules); ++i) {
+  static const WordId reverse = WordOf("REVERSE"), whileWord = WordOf("WHILE");
+  const auto& ruleWords = ConceptRuleWords();
+  WordSet present = WordsIn(row);
+  // A row cut down by RIMS TRADE holds no word it did not hold before, so the rules worth
+  // testing on the whole row cover the rest of it.
+  ConceptCandidates().ForCandidates(present, [&](size_t i) {
     const ConceptRule& rule = ConceptRules[i];
-    // A rule whose required words use a character the row lacks cannot match.
-    if ((needed[i] & ~present) != 0) continue;
     std::string_view line = row.View();
-    if (!RuleMatches(cx, rule, line)) continue;
+    if (!RuleMatches(cx, rule, ruleWords[i], present, line)) return;
     bool& flag = cx.Concepts.*rule.Flag;
     switch (rule.Action) {
       case On:
@@ -161,16 +198,16 @@ void ScanConceptLine(Context& cx, CardLine& row) {
         flag = false;
         break;
       case MatchReverse:
-        flag = Contains(line, "REVERSE");
+        flag = present.Has(reverse);
         break;
       case OnAndCutAtTrade:
         flag = true;
         row = std::string(After(line, Pos("TRADE", line) + 4));
-        present = CharacterMask(row) | blank;
+        present = WordsIn(row);
         break;
     }
-  }
-  if (Contains(row, "WHILE")) cx.Interp.WhilePending = true;
+  });
+  if (present.Has(whileWord)) cx.Interp.WhilePending = true;
 }
 
 // ---- Designators ----

@@ -259,46 +259,14 @@ const std::vector<uint64_t>& RequiredCharacters() {
   return masks;
 }
 
-// Which rules are worth testing on a row: a rule is keyed by its first required word and is
-// tested only on rows holding that word; a rule that requires no word is tested on every row.
-class RuleCandidates {
- public:
-  RuleCandidates() {
-    const std::vector<RuleWords>& words = WordsOfRules();
-    if (words.size() > Blocks * 64) std::abort();  // the table needs more blocks
-    byKey_.resize(WordSet::Capacity);
-    for (size_t i = 0; i < words.size(); ++i) {
-      const uint64_t bit = uint64_t{1} << (i % 64);
-      if (words[i].AllCount == 0) {
-        always_[i / 64] |= bit;
-      } else {
-        keys_.Add(words[i].All[0]);
-        byKey_[words[i].All[0]][i / 64] |= bit;
-      }
-    }
-  }
-
-  // Calls visit(index) for the candidate rules of a row holding these words, in table order.
-  template <typename Visit>
-  void ForCandidates(const WordSet& present, Visit&& visit) const {
-    std::array<uint64_t, Blocks> candidates = always_;
-    present.ForEachCommon(keys_, [&](WordId w) {
-      for (size_t b = 0; b < Blocks; ++b) candidates[b] |= byKey_[w][b];
-    });
-    for (size_t b = 0; b < Blocks; ++b)
-      for (uint64_t c = candidates[b]; c != 0; c &= c - 1)
-        visit(b * 64 + static_cast<size_t>(std::countr_zero(c)));
-  }
-
- private:
-  static constexpr size_t Blocks = 6;  // room for 384 rules
-  std::array<uint64_t, Blocks> always_{};
-  WordSet keys_;
-  std::vector<std::array<uint64_t, Blocks>> byKey_;  // by WordId
-};
-
-const RuleCandidates& TheRuleCandidates() {
-  static const RuleCandidates candidates;
+// Each rule is keyed by its first required word.
+const KeyedRules<6>& TheRuleCandidates() {
+  static const KeyedRules<6> candidates = [] {
+    std::vector<WordId> keys;
+    for (const RuleWords& w : WordsOfRules())
+      keys.push_back(w.AllCount > 0 ? w.All[0] : KeyedRules<6>::NoKey);
+    return KeyedRules<6>(keys);
+  }();
   return candidates;
 }
 

@@ -5,7 +5,10 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstdlib>
+#include <span>
 #include <string_view>
+#include <vector>
 
 namespace velmora {
 
@@ -29,6 +32,45 @@ class WordSet {
 
  private:
   std::array<uint64_t, Capacity / 64> bits_{};
+};
+
+// Which rules of an ordered table are worth testing on a row: a rule keyed by a word (say its
+// first required word) is tried only on rows holding that word, a rule without a key on every
+// row. Blocks * 64 is the largest table.
+template <size_t Blocks>
+class KeyedRules {
+ public:
+  static constexpr WordId NoKey = 0xFFFF;
+
+  explicit KeyedRules(std::span<const WordId> keys) : byKey_(WordSet::Capacity) {
+    if (keys.size() > Blocks * 64) std::abort();  // the table needs more blocks
+    for (size_t i = 0; i < keys.size(); ++i) {
+      const uint64_t bit = uint64_t{1} << (i % 64);
+      if (keys[i] == NoKey) {
+        always_[i / 64] |= bit;
+      } else {
+        keys_.Add(keys[i]);
+        byKey_[keys[i]][i / 64] |= bit;
+      }
+    }
+  }
+
+  // Calls visit(index) for the rules worth testing on a row holding these words, in order.
+  template <typename Visit>
+  void ForCandidates(const WordSet& present, Visit&& visit) const {
+    std::array<uint64_t, Blocks> candidates = always_;
+    present.ForEachCommon(keys_, [&](WordId w) {
+      for (size_t b = 0; b < Blocks; ++b) candidates[b] |= byKey_[w][b];
+    });
+    for (size_t b = 0; b < Blocks; ++b)
+      for (uint64_t c = candidates[b]; c != 0; c &= c - 1)
+        visit(b * 64 + static_cast<size_t>(std::countr_zero(c)));
+  }
+
+ private:
+  std::array<uint64_t, Blocks> always_{};
+  WordSet keys_;
+  std::vector<std::array<uint64_t, Blocks>> byKey_;  // by WordId
 };
 
 // The id of a word the index holds: every word of the recognition and concept rules and of
