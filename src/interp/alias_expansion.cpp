@@ -1,6 +1,5 @@
 #include "interp/alias_expansion.h"
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -114,7 +113,8 @@ void WritePlainWords(CardWriter& out, std::string_view s) {
       out.Append(";", " ");
       ++i;
     } else {
-      const size_t end = std::min(s.find_first_of(" ;", i), s.size());
+      size_t end = i;
+      while (end < s.size() && s[end] != ' ' && s[end] != ';') ++end;
       out.Append(s.substr(i, end - i), " ");
       i = end;
     }
