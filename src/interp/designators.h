@@ -19,7 +19,7 @@ void ScanConcepts(Context& cx);
 // tests read cx.PivotPoints as the driver computed them.
 void SelectDancers(Context& cx);
 
-// The words the concept rules look for.
+// The words the concept rules and the designators look for.
 std::vector<std::string_view> ConceptWords();
 
 }  // namespace velmora
