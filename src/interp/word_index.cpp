@@ -81,6 +81,15 @@ class Index {
     if (words_.size() > WordSet::Capacity) std::abort();  // the set needs more bits
 
     single_.fill(NoWord);
+    // Every character a word holds gets a class of its own; all others share class 0, which
+    // no word holds, so a bucket holds only the words starting with its two characters.
+    uint8_t classes = 0;
+    for (std::string_view w : words_)
+      for (char c : w)
+        if (class_[static_cast<unsigned char>(c)] == 0) {
+          if (++classes == Classes) std::abort();  // the words need more classes
+          class_[static_cast<unsigned char>(c)] = classes;
+        }
     std::vector<std::vector<Entry>> buckets(Buckets);
     for (size_t id = 0; id < words_.size(); ++id) {
       const std::string_view w = words_[id];
@@ -110,9 +119,8 @@ class Index {
       if (const WordId id = single_[static_cast<unsigned char>(c)]; id != NoWord) set.Add(id);
       if (i + 1 == n) break;
       const size_t b = Bucket(c, row[i + 1]);
-      for (uint16_t e = start_[b]; e < start_[b + 1]; ++e) {
-        if (StartsAt(row, i, entries_[e].Text)) set.Add(entries_[e].Id);
-      }
+      for (uint16_t e = start_[b]; e < start_[b + 1]; ++e)
+        if (RestMatches(row, i, entries_[e].Text)) set.Add(entries_[e].Id);
     }
   }
 
@@ -121,21 +129,24 @@ class Index {
     std::string_view Text;
     WordId Id;
   };
-  static constexpr size_t Buckets = 1024;
+  static constexpr size_t Classes = 64;
+  static constexpr size_t Buckets = Classes * Classes;
   static constexpr WordId NoWord = 0xFFFF;
-  // The words are a few letters long: a plain loop is cheaper than a call to compare them.
-  static bool StartsAt(std::string_view row, size_t i, std::string_view w) {
+  // Whether the word, whose first two characters are known to match, stands at i. The words
+  // are a few letters long: a plain loop is cheaper than a call to compare them.
+  static bool RestMatches(std::string_view row, size_t i, std::string_view w) {
     if (w.size() > row.size() - i) return false;
-    for (size_t k = 0; k < w.size(); ++k)
+    for (size_t k = 2; k < w.size(); ++k)
       if (row[i + k] != w[k]) return false;
     return true;
   }
-  static size_t Bucket(char a, char b) {
-    return (static_cast<unsigned char>(a) * 31u + static_cast<unsigned char>(b)) % Buckets;
+  size_t Bucket(char a, char b) const {
+    return class_[static_cast<unsigned char>(a)] * Classes + class_[static_cast<unsigned char>(b)];
   }
 
   std::vector<std::string_view> words_;
   std::array<WordId, 256> single_{};
+  std::array<uint8_t, 256> class_{};
   std::array<uint16_t, Buckets + 1> start_{};
   std::vector<Entry> entries_;  // by bucket
 };
