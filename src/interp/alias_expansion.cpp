@@ -136,14 +136,14 @@ bool PlainWordsOnly(std::string_view line, const AliasList* aliases) {
 int ExpandAliasesInto(std::string_view line, CardText& card, const AliasList* aliases) {
   if (PlainWordsOnly(line, aliases)) {
     // Every row then starts with a word and holds upper case only, so it is normalised already.
-    for (CardLine& row : card.Rows) row.Clear();
+    ClearRows(card);
     CardWriter out(card);
     WritePlainWords(out, line);
     return out.LastRow();
   }
   const std::string source = RewriteConcepts(std::string(line));
   std::string_view u = source;
-  for (CardLine& row : card.Rows) row.Clear();
+  ClearRows(card);
   CardWriter out(card);
   std::optional<AliasTexts> texts;
   if (aliases) texts.emplace(aliases->Directory);

@@ -49,6 +49,20 @@ StatementRowRange StatementRowsFromTop(const Context& cx) {
   return StatementRows(cx.Interp.Card, 1);
 }
 
+int NextUsedRow(const CardText& card, int row) {
+  // Most rows are empty: four are tested at once while the rest of the card has four.
+  while (row + 3 <= CardRows && (card[row].Size() | card[row + 1].Size() | card[row + 2].Size() |
+                                 card[row + 3].Size()) == 0)
+    row += 4;
+  while (row <= CardRows && card[row].Empty()) ++row;
+  return row;
+}
+
+void ClearRows(CardText& card) {
+  for (int row = NextUsedRow(card, 1); row <= CardRows; row = NextUsedRow(card, row + 1))
+    card[row].Clear();
+}
+
 void PrepareCardLine(CardText& card, std::string_view text) {
   card[1] = text;
   card[1] += " ; ";
@@ -77,7 +91,7 @@ void NormaliseCard(CardText& card, bool& commentOpen) {
 }
 
 bool TakeChunk(CardText& from, int fromRows, CardText& to) {
-  for (CardLine& row : to.Rows) row.Clear();
+  ClearRows(to);
   int i = 1;
   int j = 1;
   while (from[i].Empty() && i < fromRows) ++i;
@@ -117,9 +131,10 @@ void TakeNextChunk(Context& cx) {
 }
 
 bool HasPendingStatement(const Context& cx) {
-  for (int row = cx.Interp.CurrentLine; row <= CardRows; ++row) {
-    if (cx.Interp.Card[row].Empty()) continue;
-    std::string_view t = Trim(cx.Interp.Card[row]);
+  const CardText& card = cx.Interp.Card;
+  for (int row = NextUsedRow(card, cx.Interp.CurrentLine); row <= CardRows;
+       row = NextUsedRow(card, row + 1)) {
+    std::string_view t = Trim(card[row]);
     if (!t.empty() && t != ";" && t != ";;") return true;
   }
   return false;

@@ -45,6 +45,12 @@ StatementRowRange CurrentStatementRows(const Context& cx);
 // The same statement seen from row 1: the rows of statements already executed are empty.
 StatementRowRange StatementRowsFromTop(const Context& cx);
 
+// The first row from `row` on (row >= 1) that is not empty, or CardRows + 1.
+int NextUsedRow(const CardText& card, int row);
+
+// Empties every row.
+void ClearRows(CardText& card);
+
 // Row 1 := text followed by " ; ", rows 2..50 a single blank each.
 void PrepareCardLine(CardText& card, std::string_view text);
 
