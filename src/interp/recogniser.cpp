@@ -259,12 +259,21 @@ const std::vector<uint64_t>& RequiredCharacters() {
   return masks;
 }
 
-// Each rule is keyed by its first required word.
+// Each rule is keyed by the one of its required words that the fewest rules require, so that
+// a row wakes few rules that then fail on another word.
 const KeyedRules<6>& TheRuleCandidates() {
   static const KeyedRules<6> candidates = [] {
+    const std::vector<RuleWords>& rules = WordsOfRules();
+    std::vector<int> requiring(WordSet::Capacity, 0);
+    for (const RuleWords& w : rules)
+      for (uint8_t k = 0; k < w.AllCount; ++k) ++requiring[w.All[k]];
     std::vector<WordId> keys;
-    for (const RuleWords& w : WordsOfRules())
-      keys.push_back(w.AllCount > 0 ? w.All[0] : KeyedRules<6>::NoKey);
+    for (const RuleWords& w : rules) {
+      WordId key = KeyedRules<6>::NoKey;
+      for (uint8_t k = 0; k < w.AllCount; ++k)
+        if (key == KeyedRules<6>::NoKey || requiring[w.All[k]] < requiring[key]) key = w.All[k];
+      keys.push_back(key);
+    }
     return KeyedRules<6>(keys);
   }();
   return candidates;
