@@ -1,5 +1,6 @@
 #include "interp/alias_expansion.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -103,22 +104,42 @@ bool CopyBlock(CardWriter& out, AliasTexts& texts, int t) {
 }
 
 // Without aliases every word is written as it stands: ";" is a word of its own, as the CRAZY
-// and WHILE rewrite spaces it, and the blanks between words shrink to one.
-void WritePlainWords(CardWriter& out, std::string_view s) {
+// and WHILE rewrite spaces it, and the blanks between words shrink to one. The rows are those
+// CardWriter would write, each put together here and stored once. Returns the last row written.
+int WritePlainWords(CardText& card, std::string_view s) {
+  char text[CardLine::Limit];
+  size_t size = 0;
+  int row = 1;
+  // As a row's += does: what does not fit is lost.
+  auto put = [&](std::string_view piece) {
+    const size_t n = std::min(piece.size(), CardLine::Limit - size);
+    std::copy_n(piece.data(), n, text + size);
+    size += n;
+  };
+  auto word = [&](std::string_view w) {
+    if (size > 0 && size + w.size() + 1 > CardLine::Limit && row < CardRows) {
+      card[row++] = std::string_view(text, size);
+      size = 0;
+    }
+    put(w);
+    put(" ");
+  };
   size_t i = 0;
-  while (i < s.size() && !out.Done()) {
+  while (i < s.size()) {
     if (s[i] == ' ') {
       ++i;
     } else if (s[i] == ';') {
-      out.Append(";", " ");
+      word(";");
       ++i;
     } else {
       size_t end = i;
       while (end < s.size() && s[end] != ' ' && s[end] != ';') ++end;
-      out.Append(s.substr(i, end - i), " ");
+      word(s.substr(i, end - i));
       i = end;
     }
   }
+  if (size > 0) card[row] = std::string_view(text, size);
+  return row;
 }
 
 // Whether the rewrite has nothing to do but space the words: no alias, no CRAZY or WHILE, and
@@ -137,9 +158,7 @@ int ExpandAliasesInto(std::string_view line, CardText& card, const AliasList* al
   if (PlainWordsOnly(line, aliases)) {
     // Every row then starts with a word and holds upper case only, so it is normalised already.
     ClearRows(card);
-    CardWriter out(card);
-    WritePlainWords(out, line);
-    return out.LastRow();
+    return WritePlainWords(card, line);
   }
   const std::string source = RewriteConcepts(std::string(line));
   std::string_view u = source;
