@@ -73,15 +73,19 @@ void NormaliseLine(CardLine& line, bool& commentOpen) {
   // The text kept never runs ahead of the text read, so it is written over the row itself.
   char* text = line.Data();
   const size_t size = line.Size();
+  // Blanks before the first other character go, whether a comment is open or not.
+  size_t i = 0;
+  while (i < size && text[i] == ' ') ++i;
   size_t kept = 0;
-  bool started = false;
-  for (size_t i = 0; i < size; ++i) {
-    char c = text[i];
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (c != ' ') started = true;
-    if (c == '{') commentOpen = true;
-    if (started && !commentOpen) text[kept++] = c;
-    if (c == '}') commentOpen = false;
+  for (; i < size; ++i) {
+    const char c = text[i];
+    if (commentOpen) {
+      if (c == '}') commentOpen = false;
+    } else if (c == '{') {
+      commentOpen = true;
+    } else {
+      text[kept++] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    }
   }
   line.Truncate(kept);
 }

@@ -35,6 +35,7 @@ TEST(NormaliseCard, RaisesCaseDropsLeadingBlanksAndComments) {
       {"   heads star thru ; ", "HEADS STAR THRU ; "},
       {"     ", ""},
       {"} swing thru", "} SWING THRU"},  // a stray closing brace is ordinary text
+      {"  {note}  run", "  RUN"},        // only the blanks before the comment are leading
       {"caf\xe9 \xff\x01z", "CAF\xe9 \xff\x01Z"},
   };
   for (const NormaliseCase& c : cases) {
