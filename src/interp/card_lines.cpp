@@ -32,12 +32,20 @@ std::optional<int32_t> BeatValue(std::string_view digits) {
   return static_cast<int32_t>(negative ? -value : value);
 }
 
+// Whether the row holds a ";". A row cut off as a statement ends with its ";", so the row is
+// read from its end.
+bool HoldsSemicolon(std::string_view row) {
+  for (size_t i = row.size(); i > 0; --i)
+    if (row[i - 1] == ';') return true;
+  return false;
+}
+
 }  // namespace
 
 StatementRowRange StatementRows(const CardText& card, int from) {
   if (!ValidRow(from)) return StatementRowRange(1, 1);
   int last = from;
-  while (last < CardRows && !Contains(card[last], ";")) ++last;
+  while (last < CardRows && !HoldsSemicolon(card[last])) ++last;
   return StatementRowRange(from, last + 1);
 }
 
