@@ -171,6 +171,9 @@ WordId WordOf(std::string_view word) { return TheIndex().Id(word); }
 
 WordSet WordsIn(std::string_view row) {
   thread_local Remembered memory;
+  // The row scanned last is asked about most: the readers of a statement ask in turn.
+  const size_t last = (memory.Next + Remembered::Size - 1) % Remembered::Size;
+  if (memory.Rows[last] == row) return memory.Words[last];
   for (size_t k = 0; k < Remembered::Size; ++k)
     if (memory.Rows[k] == row) return memory.Words[k];
   const size_t k = memory.Next;

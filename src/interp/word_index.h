@@ -18,7 +18,7 @@ using WordId = uint16_t;
 // The index's words a row holds.
 class WordSet {
  public:
-  static constexpr size_t Capacity = 512;
+  static constexpr size_t Capacity = 384;
   bool Has(WordId id) const { return (bits_[id / 64] >> (id % 64)) & 1; }
   void Add(WordId id) { bits_[id / 64] |= uint64_t{1} << (id % 64); }
   // Calls visit(id) for every word of both sets, by increasing id.
