@@ -146,9 +146,13 @@ int WritePlainWords(CardText& card, std::string_view s) {
 // nothing a second normalisation would change (a line normalised once holds no "{").
 bool PlainWordsOnly(std::string_view line, const AliasList* aliases) {
   if (aliases != nullptr && !aliases->Entries.empty()) return false;
-  if (Contains(line, "WHILE") || Contains(line, "CRAZY")) return false;
-  for (char c : line)
+  for (size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
     if ((c >= 'a' && c <= 'z') || c == '{') return false;
+    // CRAZY and WHILE are looked for only where their first letter stands.
+    if (c == 'W' && line.substr(i).starts_with("WHILE")) return false;
+    if (c == 'C' && line.substr(i).starts_with("CRAZY")) return false;
+  }
   return true;
 }
 

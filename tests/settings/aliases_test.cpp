@@ -343,6 +343,9 @@ TEST_F(AliasFiles, LineWithoutAliasWordsIsWrittenAlikeWithOrWithoutAliases) {
       std::string(125, 'X'),  // one word filling the row
       "HEADS } PASS THRU",    // a "}" with no comment open stays
       "{open comment",        // nothing left but " ; "
+      "swing thru crazy",
+      "heads lead right while sides pass thru",
+      "CRAZ WHIL CRAZYWHILE",
   };
   for (const std::string& source : sources) {
     EXPECT_EQ(Expand(nullptr, source), Expand(&aliases, source)) << source;
