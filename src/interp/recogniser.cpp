@@ -190,7 +190,8 @@ constexpr Tag TagsAfterBeat[] = {
 
 void ApplyTags(Context& cx, std::string_view line, const WordSet& present) {
   // Every tag starts with "<".
-  if (line.find('<') != std::string_view::npos) {
+  static const WordId tagStart = WordOf("<");
+  if (present.Has(tagStart)) {
     for (const Tag& t : TagsBeforeBeat)
       if (Contains(line, t.Text)) t.Apply(cx);
     ApplyBeatTag(cx, line);

@@ -14,6 +14,7 @@ namespace {
 // Words the statement readers test by name, beside those of the rule tables.
 constexpr std::string_view IndexedWords[] = {
     // The recogniser's own tests.
+    "<",
     "HOME",
     "SET",
     "SQUARE",
