@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "calls/call.h"
 #include "interp/card_lines.h"
@@ -67,16 +68,13 @@ bool Applies(const WholeRuleWords& rule, const WordSet& words) {
   return true;
 }
 
-// The digits a text holds, as bits 0..9.
-unsigned DigitsOf(std::string_view text) {
-  unsigned digits = 0;
-  for (char c : text)
-    if (c >= '0' && c <= '9') digits |= 1u << (c - '0');
-  return digits;
-}
-
 int16_t ApplyNumberRules(std::string_view line, int16_t n, bool& wholeNumber) {
   static const WordId slash = WordOf("/");
+  static const auto digitWords = [] {
+    std::array<WordId, 10> t{};
+    for (size_t d = 0; d < t.size(); ++d) t[d] = WordOf(std::string(1, static_cast<char>('0' + d)));
+    return t;
+  }();
   static const auto lone = WordsOf(LoneDigits);
   static const auto blanked = WordsOf(BlankedDigits);
   static const auto fractions = [] {
@@ -84,14 +82,15 @@ int16_t ApplyNumberRules(std::string_view line, int16_t n, bool& wholeNumber) {
     for (size_t i = 0; i < t.size(); ++i) t[i] = WordOf(Fractions[i].Text);
     return t;
   }();
-  // Every rule below reads digits.
-  const unsigned digits = DigitsOf(line);
-  if (digits == 0) {
-    wholeNumber = line.find('/') == std::string_view::npos;
+  if (line.empty()) {
+    wholeNumber = true;
     return n;
   }
   const WordSet words = WordsIn(line);
   wholeNumber = !words.Has(slash);
+  // Every rule below reads digits.
+  if (std::none_of(digitWords.begin(), digitWords.end(), [&](WordId d) { return words.Has(d); }))
+    return n;
   for (size_t i = 0; i < lone.size(); ++i)
     if (Applies(lone[i], words)) n = LoneDigits[i].Value;
   // "6".."9", then "10".."64", each tested in turn: a larger number is tested after its own

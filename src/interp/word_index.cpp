@@ -34,6 +34,11 @@ constexpr std::string_view IndexedWords[] = {
     "WHILE",
     // The amounts.
     "/",
+    "0",
+    "6",
+    "7",
+    "8",
+    "9",
     "1",
     "2",
     "3",

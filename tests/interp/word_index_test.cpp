@@ -23,8 +23,8 @@ std::vector<std::string_view> IndexWords() {
     words.push_back(r.Earlier);
     words.push_back(r.Later);
   }
-  for (std::string_view w : {"HOME", "ROLL;", "ALAMO", "WHILE", "CLUTCH", "<", "/", "1", "5", "1/",
-                             "/4", " 3 ", "2/3", "4/5"})
+  for (std::string_view w : {"HOME", "ROLL;", "ALAMO", "WHILE", "CLUTCH", "<", "/", "0", "1", "5",
+                             "9", "1/", "/4", " 3 ", "2/3", "4/5"})
     words.push_back(w);
   std::erase_if(words, [](std::string_view w) { return w.empty(); });
   return words;
