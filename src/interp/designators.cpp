@@ -134,11 +134,11 @@ const std::array<ConceptWordIds, std::size(ConceptRules)>& ConceptRuleWords() {
 // pass without holding the word.
 const KeyedRules<1>& ConceptCandidates() {
   static const KeyedRules<1> candidates = [] {
-    std::vector<WordId> keys;
+    std::vector<std::vector<WordId>> keys;
     for (size_t i = 0; i < std::size(ConceptRules); ++i) {
       const ConceptWordIds& w = ConceptRuleWords()[i];
       const bool keyed = w.AllCount > 0 && ConceptRules[i].Test != WordsAfterBlank;
-      keys.push_back(keyed ? w.All[0] : KeyedRules<1>::NoKey);
+      keys.push_back(keyed ? std::vector<WordId>{w.All[0]} : std::vector<WordId>{});
     }
     return KeyedRules<1>(keys);
   }();

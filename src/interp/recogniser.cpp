@@ -261,19 +261,29 @@ const std::vector<uint64_t>& RequiredCharacters() {
 }
 
 // Each rule is keyed by the one of its required words that the fewest rules require, so that
-// a row wakes few rules that then fail on another word.
+// a row wakes few rules that then fail on another word; a rule that requires no word by the
+// words it needs one of.
 const KeyedRules<6>& TheRuleCandidates() {
   static const KeyedRules<6> candidates = [] {
+    static const WordId skip = WordOf("SKIP"), slip = WordOf("SLIP");
+    const std::span<const Rule> table = RecognitionRules();
     const std::vector<RuleWords>& rules = WordsOfRules();
     std::vector<int> requiring(WordSet::Capacity, 0);
     for (const RuleWords& w : rules)
       for (uint8_t k = 0; k < w.AllCount; ++k) ++requiring[w.All[k]];
-    std::vector<WordId> keys;
-    for (const RuleWords& w : rules) {
-      WordId key = KeyedRules<6>::NoKey;
-      for (uint8_t k = 0; k < w.AllCount; ++k)
-        if (key == KeyedRules<6>::NoKey || requiring[w.All[k]] < requiring[key]) key = w.All[k];
-      keys.push_back(key);
+    std::vector<std::vector<WordId>> keys;
+    for (size_t i = 0; i < rules.size(); ++i) {
+      const RuleWords& w = rules[i];
+      std::vector<WordId>& key = keys.emplace_back();
+      if (w.AllCount > 0) {
+        key.push_back(w.All[0]);
+        for (uint8_t k = 1; k < w.AllCount; ++k)
+          if (requiring[w.All[k]] < requiring[key[0]]) key[0] = w.All[k];
+      } else if (w.AnyCount > 0) {
+        key.assign(w.AnyOf.begin(), w.AnyOf.begin() + w.AnyCount);
+      } else if (table[i].Special == SpecialCase::SkipOrSlipTheClutch) {
+        key = {skip, slip};
+      }
     }
     return KeyedRules<6>(keys);
   }();

@@ -34,23 +34,20 @@ class WordSet {
   std::array<uint64_t, Capacity / 64> bits_{};
 };
 
-// Which rules of an ordered table are worth testing on a row: a rule keyed by a word (say its
-// first required word) is tried only on rows holding that word, a rule without a key on every
-// row. Blocks * 64 is the largest table.
+// Which rules of an ordered table are worth testing on a row: a rule keyed by words (one of
+// which it cannot match without) is tried only on rows holding one of them, a rule without
+// keys on every row. Blocks * 64 is the largest table.
 template <size_t Blocks>
 class KeyedRules {
  public:
-  static constexpr WordId NoKey = 0xFFFF;
-
-  explicit KeyedRules(std::span<const WordId> keys) : byKey_(WordSet::Capacity) {
+  explicit KeyedRules(std::span<const std::vector<WordId>> keys) : byKey_(WordSet::Capacity) {
     if (keys.size() > Blocks * 64) std::abort();  // the table needs more blocks
     for (size_t i = 0; i < keys.size(); ++i) {
       const uint64_t bit = uint64_t{1} << (i % 64);
-      if (keys[i] == NoKey) {
-        always_[i / 64] |= bit;
-      } else {
-        keys_.Add(keys[i]);
-        byKey_[keys[i]][i / 64] |= bit;
+      if (keys[i].empty()) always_[i / 64] |= bit;
+      for (WordId key : keys[i]) {
+        keys_.Add(key);
+        byKey_[key][i / 64] |= bit;
       }
     }
   }
