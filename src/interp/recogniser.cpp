@@ -296,6 +296,12 @@ bool RuleMayMatch(size_t index, uint64_t lineMask) {
   return (RequiredCharacters()[index] & ~lineMask) == 0;
 }
 
+bool RuleIsCandidate(size_t index, std::string_view line) {
+  bool candidate = false;
+  TheRuleCandidates().ForCandidates(WordsIn(line), [&](size_t i) { candidate |= i == index; });
+  return candidate;
+}
+
 bool RuleMatches(const Rule& rule, std::string_view line, int16_t code,
                  const ConceptFlags& concepts) {
   if (!CodePasses(rule, code)) return false;
