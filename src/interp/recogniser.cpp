@@ -105,10 +105,11 @@ const std::vector<RuleWords>& WordsOfRules() {
 // RuleMatches on a row whose words are known.
 bool RuleMatchesWords(const Rule& rule, const RuleWords& words, std::string_view line,
                       const WordSet& present, int16_t code, const ConceptFlags& concepts) {
-  if (!CodePasses(rule, code)) return false;
-  if (rule.Concept != nullptr && concepts.*rule.Concept != rule.ConceptOn) return false;
+  // The word tests come first: they are bit tests, and the likeliest to fail.
   for (uint8_t k = 0; k < words.AllCount; ++k)
     if (!present.Has(words.All[k])) return false;
+  if (!CodePasses(rule, code)) return false;
+  if (rule.Concept != nullptr && concepts.*rule.Concept != rule.ConceptOn) return false;
   if (words.AnyCount > 0) {
     bool any = false;
     for (uint8_t k = 0; k < words.AnyCount; ++k) any = any || present.Has(words.AnyOf[k]);
