@@ -103,10 +103,21 @@ bool CopyBlock(CardWriter& out, AliasTexts& texts, int t) {
   return !out.Done();
 }
 
+// Whether a character asks for more than spacing the words: lower case or a "{", which a
+// second normalisation would change (a line normalised once holds neither), or the start of
+// CRAZY or WHILE.
+bool NeedsRewrite(std::string_view s, size_t i) {
+  const char c = s[i];
+  if ((c >= 'a' && c <= 'z') || c == '{') return true;
+  return (c == 'W' && s.substr(i).starts_with("WHILE")) ||
+         (c == 'C' && s.substr(i).starts_with("CRAZY"));
+}
+
 // Without aliases every word is written as it stands: ";" is a word of its own, as the CRAZY
 // and WHILE rewrite spaces it, and the blanks between words shrink to one. The rows are those
-// CardWriter would write, each put together here and stored once. Returns the last row written.
-int WritePlainWords(CardText& card, std::string_view s) {
+// CardWriter would write, each put together here and stored once. Returns the last row written,
+// or nothing, with the rows half written, when the line needs the whole rewrite.
+std::optional<int> WritePlainWords(CardText& card, std::string_view s) {
   char text[CardLine::Limit];
   size_t size = 0;
   int row = 1;
@@ -133,7 +144,8 @@ int WritePlainWords(CardText& card, std::string_view s) {
       ++i;
     } else {
       size_t end = i;
-      while (end < s.size() && s[end] != ' ' && s[end] != ';') ++end;
+      for (; end < s.size() && s[end] != ' ' && s[end] != ';'; ++end)
+        if (NeedsRewrite(s, end)) return std::nullopt;
       word(s.substr(i, end - i));
       i = end;
     }
@@ -142,27 +154,13 @@ int WritePlainWords(CardText& card, std::string_view s) {
   return row;
 }
 
-// Whether the rewrite has nothing to do but space the words: no alias, no CRAZY or WHILE, and
-// nothing a second normalisation would change (a line normalised once holds no "{").
-bool PlainWordsOnly(std::string_view line, const AliasList* aliases) {
-  if (aliases != nullptr && !aliases->Entries.empty()) return false;
-  for (size_t i = 0; i < line.size(); ++i) {
-    const char c = line[i];
-    if ((c >= 'a' && c <= 'z') || c == '{') return false;
-    // CRAZY and WHILE are looked for only where their first letter stands.
-    if (c == 'W' && line.substr(i).starts_with("WHILE")) return false;
-    if (c == 'C' && line.substr(i).starts_with("CRAZY")) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 int ExpandAliasesInto(std::string_view line, CardText& card, const AliasList* aliases) {
-  if (PlainWordsOnly(line, aliases)) {
+  if (aliases == nullptr || aliases->Entries.empty()) {
     // Every row then starts with a word and holds upper case only, so it is normalised already.
     ClearRows(card);
-    return WritePlainWords(card, line);
+    if (const std::optional<int> last = WritePlainWords(card, line)) return *last;
   }
   const std::string source = RewriteConcepts(std::string(line));
   std::string_view u = source;

@@ -346,6 +346,7 @@ TEST_F(AliasFiles, LineWithoutAliasWordsIsWrittenAlikeWithOrWithoutAliases) {
       "swing thru crazy",
       "heads lead right while sides pass thru",
       "CRAZ WHIL CRAZYWHILE",
+      many + "HEADS WHILE SIDES",  // the rewrite found only after a row is full
   };
   for (const std::string& source : sources) {
     EXPECT_EQ(Expand(nullptr, source), Expand(&aliases, source)) << source;
