@@ -108,7 +108,7 @@ bool RuleMatchesWords(const Rule& rule, const RuleWords& words, std::string_view
   // The word tests come first: they are bit tests, and the likeliest to fail.
   for (uint8_t k = 0; k < words.AllCount; ++k)
     if (!present.Has(words.All[k])) return false;
-  if (!CodePasses(rule, code)) return false;
+  if (rule.Test != CodeTest::Any && !CodePasses(rule, code)) return false;
   if (rule.Concept != nullptr && concepts.*rule.Concept != rule.ConceptOn) return false;
   if (words.AnyCount > 0) {
     bool any = false;
