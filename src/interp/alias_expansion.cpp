@@ -1,5 +1,6 @@
 #include "interp/alias_expansion.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -102,13 +103,69 @@ bool CopyBlock(CardWriter& out, AliasTexts& texts, int t) {
   return !out.Done();
 }
 
+// Whether a character asks for more than spacing the words: lower case or a "{", which a
+// second normalisation would change (a line normalised once holds neither), or the start of
+// CRAZY or WHILE.
+bool NeedsRewrite(std::string_view s, size_t i) {
+  const char c = s[i];
+  if ((c >= 'a' && c <= 'z') || c == '{') return true;
+  return (c == 'W' && s.substr(i).starts_with("WHILE")) ||
+         (c == 'C' && s.substr(i).starts_with("CRAZY"));
+}
+
+// Without aliases every word is written as it stands: ";" is a word of its own, as the CRAZY
+// and WHILE rewrite spaces it, and the blanks between words shrink to one. The rows are those
+// CardWriter would write, each put together here and stored once. Returns the last row written,
+// or nothing, with the rows half written, when the line needs the whole rewrite.
+std::optional<int> WritePlainWords(CardText& card, std::string_view s) {
+  char text[CardLine::Limit];
+  size_t size = 0;
+  int row = 1;
+  // As a row's += does: what does not fit is lost.
+  auto put = [&](std::string_view piece) {
+    const size_t n = std::min(piece.size(), CardLine::Limit - size);
+    std::copy_n(piece.data(), n, text + size);
+    size += n;
+  };
+  auto word = [&](std::string_view w) {
+    if (size > 0 && size + w.size() + 1 > CardLine::Limit && row < CardRows) {
+      card[row++] = std::string_view(text, size);
+      size = 0;
+    }
+    put(w);
+    put(" ");
+  };
+  size_t i = 0;
+  while (i < s.size()) {
+    if (s[i] == ' ') {
+      ++i;
+    } else if (s[i] == ';') {
+      word(";");
+      ++i;
+    } else {
+      size_t end = i;
+      for (; end < s.size() && s[end] != ' ' && s[end] != ';'; ++end)
+        if (NeedsRewrite(s, end)) return std::nullopt;
+      word(s.substr(i, end - i));
+      i = end;
+    }
+  }
+  if (size > 0) card[row] = std::string_view(text, size);
+  return row;
+}
+
 }  // namespace
 
-void ExpandAliases(Context& cx, const AliasList* aliases) {
-  const std::string source = RewriteConcepts(std::string(cx.Interp.Card[1].View()));
+int ExpandAliasesInto(std::string_view line, CardText& card, const AliasList* aliases) {
+  if (aliases == nullptr || aliases->Entries.empty()) {
+    // Every row then starts with a word and holds upper case only, so it is normalised already.
+    ClearRows(card);
+    if (const std::optional<int> last = WritePlainWords(card, line)) return *last;
+  }
+  const std::string source = RewriteConcepts(std::string(line));
   std::string_view u = source;
-  for (CardLine& row : cx.Interp.Card.Rows) row.Clear();
-  CardWriter out(cx.Interp.Card);
+  ClearRows(card);
+  CardWriter out(card);
   std::optional<AliasTexts> texts;
   if (aliases) texts.emplace(aliases->Directory);
 
@@ -126,7 +183,13 @@ void ExpandAliases(Context& cx, const AliasList* aliases) {
   // The alias texts have not been normalised yet; the card line's comment state stays apart,
   // since its text was normalised already.
   bool commentOpen = false;
-  for (int row = 1; row <= out.LastRow(); ++row) NormaliseLine(cx.Interp.Card[row], commentOpen);
+  for (int row = 1; row <= out.LastRow(); ++row) NormaliseLine(card[row], commentOpen);
+  return out.LastRow();
+}
+
+void ExpandAliases(Context& cx, const AliasList* aliases) {
+  const CardLine line = cx.Interp.Card[1];
+  ExpandAliasesInto(line, cx.Interp.Card, aliases);
 }
 
 }  // namespace velmora

@@ -32,12 +32,20 @@ std::optional<int32_t> BeatValue(std::string_view digits) {
   return static_cast<int32_t>(negative ? -value : value);
 }
 
+// Whether the row holds a ";". A row cut off as a statement ends with its ";", so the row is
+// read from its end.
+bool HoldsSemicolon(std::string_view row) {
+  for (size_t i = row.size(); i > 0; --i)
+    if (row[i - 1] == ';') return true;
+  return false;
+}
+
 }  // namespace
 
 StatementRowRange StatementRows(const CardText& card, int from) {
   if (!ValidRow(from)) return StatementRowRange(1, 1);
   int last = from;
-  while (last < CardRows && !Contains(card[last], ";")) ++last;
+  while (last < CardRows && !HoldsSemicolon(card[last])) ++last;
   return StatementRowRange(from, last + 1);
 }
 
@@ -47,6 +55,20 @@ StatementRowRange CurrentStatementRows(const Context& cx) {
 
 StatementRowRange StatementRowsFromTop(const Context& cx) {
   return StatementRows(cx.Interp.Card, 1);
+}
+
+int NextUsedRow(const CardText& card, int row) {
+  // Most rows are empty: four are tested at once while the rest of the card has four.
+  while (row + 3 <= CardRows && (card[row].Size() | card[row + 1].Size() | card[row + 2].Size() |
+                                 card[row + 3].Size()) == 0)
+    row += 4;
+  while (row <= CardRows && card[row].Empty()) ++row;
+  return row;
+}
+
+void ClearRows(CardText& card) {
+  for (int row = NextUsedRow(card, 1); row <= CardRows; row = NextUsedRow(card, row + 1))
+    card[row].Clear();
 }
 
 void PrepareCardLine(CardText& card, std::string_view text) {
@@ -59,15 +81,19 @@ void NormaliseLine(CardLine& line, bool& commentOpen) {
   // The text kept never runs ahead of the text read, so it is written over the row itself.
   char* text = line.Data();
   const size_t size = line.Size();
+  // Blanks before the first other character go, whether a comment is open or not.
+  size_t i = 0;
+  while (i < size && text[i] == ' ') ++i;
   size_t kept = 0;
-  bool started = false;
-  for (size_t i = 0; i < size; ++i) {
-    char c = text[i];
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (c != ' ') started = true;
-    if (c == '{') commentOpen = true;
-    if (started && !commentOpen) text[kept++] = c;
-    if (c == '}') commentOpen = false;
+  for (; i < size; ++i) {
+    const char c = text[i];
+    if (commentOpen) {
+      if (c == '}') commentOpen = false;
+    } else if (c == '{') {
+      commentOpen = true;
+    } else {
+      text[kept++] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    }
   }
   line.Truncate(kept);
 }
@@ -76,47 +102,51 @@ void NormaliseCard(CardText& card, bool& commentOpen) {
   for (int row = 1; row <= CardRows; ++row) NormaliseLine(card[row], commentOpen);
 }
 
-void TakeNextChunk(Context& cx) {
-  Interpreter& in = cx.Interp;
-  for (CardLine& row : in.StagingCard.Rows) row.Clear();
-  in.ChunkPending = false;
+bool TakeChunk(CardText& from, int fromRows, CardText& to) {
+  ClearRows(to);
   int i = 1;
   int j = 1;
-  while (in.Card[i].Empty() && i < CardRows) ++i;
+  while (from[i].Empty() && i < fromRows) ++i;
   // A statement left alone on the last row is taken like any other, so that it is not lost.
-  if (in.Card[i].Empty()) return;
-  in.ChunkPending = true;
-  while (j <= MaxChunkStatements && i <= CardRows && !in.Card[i].Empty()) {
-    CardLine& row = in.Card[i];
+  if (from[i].Empty()) return false;
+  while (j <= MaxChunkStatements && i <= fromRows && !from[i].Empty()) {
+    CardLine& row = from[i];
     std::string_view text = row.View();
     size_t p = Pos(";", text);
     if (p > 0 && p < text.size()) {
-      in.StagingCard[j] += Copy(text, 1, p);
+      to[j] += Copy(text, 1, p);
       row.RemovePrefix(p);
       ++j;
     } else if (p == 0) {
       size_t k = text.find_first_not_of(' ');
       if (k != std::string_view::npos) {
         // A row without ";" continues into the next one.
-        in.StagingCard[j] += text.substr(k);
-        in.StagingCard[j] += ' ';
+        to[j] += text.substr(k);
+        to[j] += ' ';
         ++i;
       }
       row.Clear();
     } else {
       // Kept after the continued rows in front of it, as when text follows the ";".
-      in.StagingCard[j] += text;
+      to[j] += text;
       row.Clear();
       ++j;
       ++i;
     }
   }
+  return true;
+}
+
+void TakeNextChunk(Context& cx) {
+  Interpreter& in = cx.Interp;
+  in.ChunkPending = TakeChunk(in.Card, CardRows, in.StagingCard);
 }
 
 bool HasPendingStatement(const Context& cx) {
-  for (int row = cx.Interp.CurrentLine; row <= CardRows; ++row) {
-    if (cx.Interp.Card[row].Empty()) continue;
-    std::string_view t = Trim(cx.Interp.Card[row]);
+  const CardText& card = cx.Interp.Card;
+  for (int row = NextUsedRow(card, cx.Interp.CurrentLine); row <= CardRows;
+       row = NextUsedRow(card, row + 1)) {
+    std::string_view t = Trim(card[row]);
     if (!t.empty() && t != ";" && t != ";;") return true;
   }
   return false;

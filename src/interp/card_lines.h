@@ -45,6 +45,12 @@ StatementRowRange CurrentStatementRows(const Context& cx);
 // The same statement seen from row 1: the rows of statements already executed are empty.
 StatementRowRange StatementRowsFromTop(const Context& cx);
 
+// The first row from `row` on (row >= 1) that is not empty, or CardRows + 1.
+int NextUsedRow(const CardText& card, int row);
+
+// Empties every row.
+void ClearRows(CardText& card);
+
 // Row 1 := text followed by " ; ", rows 2..50 a single blank each.
 void PrepareCardLine(CardText& card, std::string_view text);
 
@@ -58,6 +64,10 @@ void NormaliseCard(CardText& card, bool& commentOpen);
 // Moves up to 24 statements of cx.Interp.Card into cx.Interp.StagingCard and sets ChunkPending
 // when it took any.
 void TakeNextChunk(Context& cx);
+
+// The same move from `from` into `to`, where the rows of `from` after fromRows are empty; `to`
+// is emptied first. Returns whether it took any statement.
+bool TakeChunk(CardText& from, int fromRows, CardText& to);
 
 // Some row from CurrentLine to 50 holds more than blanks, ";" or ";;".
 bool HasPendingStatement(const Context& cx);

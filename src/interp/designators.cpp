@@ -1,7 +1,6 @@
 #include "interp/designators.h"
 
 #include <array>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -10,6 +9,7 @@
 #include "engine/reference_points.h"
 #include "interp/card_lines.h"
 #include "interp/recogniser.h"
+#include "interp/word_index.h"
 
 namespace velmora {
 namespace {
@@ -99,59 +99,95 @@ constexpr ConceptRule ConceptRules[] = {
     {&CF::Dodge, {"DODGE"}, {"WALK"}},
 };
 
-// Whether the row with a blank put in front of it holds the word.
-bool ContainsAfterBlank(std::string_view line, std::string_view word) {
-  if (Contains(line, word)) return true;
+// A concept rule's words as ids of the word index; empty slots are left out.
+struct ConceptWordIds {
+  std::array<WordId, 3> All{};
+  std::array<WordId, 3> None{};
+  std::array<std::string_view, 3> AllText{};  // for the after-blank test
+  std::array<std::string_view, 3> NoneText{};
+  uint8_t AllCount = 0;
+  uint8_t NoneCount = 0;
+};
+
+const std::array<ConceptWordIds, std::size(ConceptRules)>& ConceptRuleWords() {
+  static const auto table = [] {
+    std::array<ConceptWordIds, std::size(ConceptRules)> t{};
+    for (size_t i = 0; i < std::size(ConceptRules); ++i) {
+      ConceptWordIds& w = t[i];
+      for (std::string_view word : ConceptRules[i].All)
+        if (!word.empty()) {
+          w.AllText[w.AllCount] = word;
+          w.All[w.AllCount++] = WordOf(word);
+        }
+      for (std::string_view word : ConceptRules[i].None)
+        if (!word.empty()) {
+          w.NoneText[w.NoneCount] = word;
+          w.None[w.NoneCount++] = WordOf(word);
+        }
+    }
+    return t;
+  }();
+  return table;
+}
+
+// Each rule is keyed by its first required word, but for the after-blank test, which a row may
+// pass without holding the word.
+const KeyedRules<1>& ConceptCandidates() {
+  static const KeyedRules<1> candidates = [] {
+    std::vector<std::vector<WordId>> keys;
+    for (size_t i = 0; i < std::size(ConceptRules); ++i) {
+      const ConceptWordIds& w = ConceptRuleWords()[i];
+      const bool keyed = w.AllCount > 0 && ConceptRules[i].Test != WordsAfterBlank;
+      keys.push_back(keyed ? std::vector<WordId>{w.All[0]} : std::vector<WordId>{});
+    }
+    return KeyedRules<1>(keys);
+  }();
+  return candidates;
+}
+
+// Whether the row, or the row with a blank put in front of it, holds the word.
+bool HoldsAfterBlank(const WordSet& present, WordId id, std::string_view word,
+                     std::string_view line) {
+  if (present.Has(id)) return true;
   return !word.empty() && word.front() == ' ' && line.starts_with(word.substr(1));
 }
 
 template <bool AfterBlank = false>
-bool WordsMatch(const ConceptRule& rule, std::string_view line) {
-  auto holds = [&](std::string_view w) {
-    return AfterBlank ? ContainsAfterBlank(line, w) : Contains(line, w);
+bool WordsMatch(const ConceptWordIds& words, const WordSet& present, std::string_view line) {
+  auto holds = [&](WordId id, std::string_view w) {
+    return AfterBlank ? HoldsAfterBlank(present, id, w, line) : present.Has(id);
   };
-  for (std::string_view w : rule.All)
-    if (!w.empty() && !holds(w)) return false;
-  for (std::string_view w : rule.None)
-    if (!w.empty() && holds(w)) return false;
+  for (uint8_t k = 0; k < words.AllCount; ++k)
+    if (!holds(words.All[k], words.AllText[k])) return false;
+  for (uint8_t k = 0; k < words.NoneCount; ++k)
+    if (holds(words.None[k], words.NoneText[k])) return false;
   return true;
 }
 
-bool RuleMatches(const Context& cx, const ConceptRule& rule, std::string_view line) {
+bool RuleMatches(const Context& cx, const ConceptRule& rule, const ConceptWordIds& words,
+                 const WordSet& present, std::string_view line) {
   switch (rule.Test) {
     case Words:
-      return WordsMatch(rule, line);
+      return WordsMatch(words, present, line);
     case WordsAfterBlank:
-      return WordsMatch<true>(rule, line);
+      return WordsMatch<true>(words, present, line);
     case WordsOffBoxShapes:
-      return WordsMatch(rule, line) && !BalancedNoneNearCentre(cx.CurrentFormation) &&
+      return WordsMatch(words, present, line) && !BalancedNoneNearCentre(cx.CurrentFormation) &&
              !BalancedSomeNearCentre(cx.CurrentFormation);
   }
   return false;
 }
 
-// For each rule, the characters its required words contain, with the blank that the
-// after-blank test puts in front of a row.
-const std::array<uint64_t, std::size(ConceptRules)>& RequiredCharacters() {
-  static const auto masks = [] {
-    std::array<uint64_t, std::size(ConceptRules)> m{};
-    for (size_t i = 0; i < std::size(ConceptRules); ++i)
-      for (std::string_view w : ConceptRules[i].All) m[i] |= CharacterMask(w);
-    return m;
-  }();
-  return masks;
-}
-
 void ScanConceptLine(Context& cx, CardLine& row) {
-  const auto& needed = RequiredCharacters();
-  const uint64_t blank = CharacterMask(" ");
-  uint64_t present = CharacterMask(row) | blank;
-  for (size_t i = 0; i < std::size(ConceptRules); ++i) {
+  static const WordId reverse = WordOf("REVERSE"), whileWord = WordOf("WHILE");
+  const auto& ruleWords = ConceptRuleWords();
+  WordSet present = WordsIn(row);
+  // A row cut down by RIMS TRADE holds no word it did not hold before, so the rules worth
+  // testing on the whole row cover the rest of it.
+  ConceptCandidates().ForCandidates(present, [&](size_t i) {
     const ConceptRule& rule = ConceptRules[i];
-    // A rule whose required words use a character the row lacks cannot match.
-    if ((needed[i] & ~present) != 0) continue;
     std::string_view line = row.View();
-    if (!RuleMatches(cx, rule, line)) continue;
+    if (!RuleMatches(cx, rule, ruleWords[i], present, line)) return;
     bool& flag = cx.Concepts.*rule.Flag;
     switch (rule.Action) {
       case On:
@@ -161,33 +197,63 @@ void ScanConceptLine(Context& cx, CardLine& row) {
         flag = false;
         break;
       case MatchReverse:
-        flag = Contains(line, "REVERSE");
+        flag = present.Has(reverse);
         break;
       case OnAndCutAtTrade:
         flag = true;
         row = std::string(After(line, Pos("TRADE", line) + 4));
-        present = CharacterMask(row) | blank;
+        present = WordsIn(row);
         break;
     }
-  }
-  if (Contains(row, "WHILE")) cx.Interp.WhilePending = true;
+  });
+  if (present.Has(whileWord)) cx.Interp.WhilePending = true;
 }
 
 // ---- Designators ----
 
-bool HasAny(std::string_view line, std::initializer_list<std::string_view> words) {
-  for (std::string_view w : words)
-    if (Contains(line, w)) return true;
-  return false;
+// The words the designators test by name.
+constexpr std::string_view DesignatorWords[] = {
+    " AND ", " AT ",   " END",    "ALL",      "BE",    "BEAU",   "BELLE",   "BOAT",
+    "BOY",   "CENTER", "EIGHT",   "FAR",      "GIRL",  "HEAD",   "HEADS",   "HEADS ",
+    "IN ",   "INSIDE", "LADIES",  "LADY",     "LEAD",  "LEADER", "LEADS",   "LOAD",
+    "MAN ",  "NEAR",   "MEN ",    "NUMBER ",  "OUT",   "OUTER",  "OUTSIDE", "PART",
+    "PASS",  "POINT",  "SIDE",    "SIDE ",    "SIDES", "SIDES ", "SIX",     "TEACUP",
+    "THE",   "TO",     "TRAILER", "TRIANGLE", "TWO",   "VERY",
+};
+
+// Where a designator word stands in DesignatorWords; a word missing there does not compile.
+consteval size_t D(std::string_view word) {
+  for (size_t i = 0; i < std::size(DesignatorWords); ++i)
+    if (DesignatorWords[i] == word) return i;
+  throw "not a designator word";
 }
 
-bool HasAll(std::string_view line, std::initializer_list<std::string_view> words) {
-  for (std::string_view w : words)
-    if (!Contains(line, w)) return false;
-  return true;
+const std::array<WordId, std::size(DesignatorWords)>& DesignatorIds() {
+  static const auto ids = [] {
+    std::array<WordId, std::size(DesignatorWords)> t{};
+    for (size_t i = 0; i < t.size(); ++i) t[i] = WordOf(DesignatorWords[i]);
+    return t;
+  }();
+  return ids;
 }
 
-bool StartsWith(std::string_view line, std::string_view word) { return Pos(word, line) == 1; }
+// A row of the statement with the designator words it holds.
+struct Row {
+  std::string_view Text;
+  WordSet Words;
+  const WordId* Ids;
+  bool Has(size_t d) const { return Words.Has(Ids[d]); }
+  template <typename... W>
+  bool HasAny(W... d) const {
+    return (Has(d) || ...);
+  }
+  template <typename... W>
+  bool HasAll(W... d) const {
+    return (Has(d) && ...);
+  }
+};
+
+Row RowOf(std::string_view text) { return {text, WordsIn(text), DesignatorIds().data()}; }
 
 template <typename Pred>
 void RemoveIf(DancerSet& s, Pred pred) {
@@ -245,78 +311,79 @@ struct Selection {
 
   void RecomputeGroupCentres() { ComputeGroupCentres(cx, Active, cx.GroupCentres, F); }
 
-  void SelectHalf(std::string_view line) {
-    if (Contains(line, "FAR")) {
+  void SelectHalf(const Row& line) {
+    if (line.Has(D("FAR"))) {
       RecomputeGroupCentres();
       RemoveIf(Active,
                [&](int d) { return F[d].Y > 0 || (F[d].Y == 0 && cx.GroupCentres[d].Y > 0); });
     }
-    size_t nearAt = Pos("NEAR", line);
-    size_t linearAt = Pos("LINEAR", line);
-    if (nearAt > 0 && !(linearAt > 0 && nearAt == linearAt + 2)) {
+    if (!line.Has(D("NEAR"))) return;
+    size_t nearAt = Pos("NEAR", line.Text);
+    size_t linearAt = Pos("LINEAR", line.Text);
+    if (!(linearAt > 0 && nearAt == linearAt + 2)) {
       RecomputeGroupCentres();
       RemoveIf(Active,
                [&](int d) { return F[d].Y < 0 || (F[d].Y == 0 && cx.GroupCentres[d].Y < 0); });
     }
   }
 
-  void SelectTriangle(std::string_view line) {
-    if (!Contains(line, "TRIANGLE")) return;  // every test below needs it
-    if (HasAll(line, {"IN ", "POINT", "TRIANGLE"}) && !Contains(line, "OUT")) {
+  void SelectTriangle(const Row& line) {
+    if (!line.Has(D("TRIANGLE"))) return;  // every test below needs it
+    if (line.HasAll(D("IN "), D("POINT"), D("TRIANGLE")) && !line.Has(D("OUT"))) {
       RecomputeGroupCentres();
       RemoveIf(Active, [&](int d) {
         return FarFromGroupCentre(cx, d, F) && FacesAwayFromSquareCentre(F[d]);
       });
     }
-    if (HasAll(line, {"OUT", "POINT", "TRIANGLE"})) {
+    if (line.HasAll(D("OUT"), D("POINT"), D("TRIANGLE"))) {
       RecomputeGroupCentres();
       RemoveIf(Active,
                [&](int d) { return FarFromGroupCentre(cx, d, F) && FacesSquareCentre(F[d]); });
     }
-    if (HasAll(line, {"OUTSIDE", "TRIANGLE"}))
+    if (line.HasAll(D("OUTSIDE"), D("TRIANGLE")))
       RemoveIf(Active, [&](int d) { return IsNearCentre(d, F); });
-    if (HasAll(line, {"INSIDE", "TRIANGLE"}))
+    if (line.HasAll(D("INSIDE"), D("TRIANGLE")))
       RemoveIf(Active, [&](int d) { return AtOuterEdge(d, F) && ColumnCount(d, F) == 1; });
   }
 
-  void SelectBoxEndsAndSix(std::string_view line) {
+  void SelectBoxEndsAndSix(const Row& line) {
     if (cx.Concepts.Box && (BalancedNoneNearCentre(F) || BalancedSomeNearCentre(F)))
       RemoveIf(Active, [&](int d) { return !RowOffCentre(d, F); });
-    if (HasAll(line, {"VERY", "CENTER"}))
+    if (line.HasAll(D("VERY"), D("CENTER")))
       RemoveIf(Active, [&](int d) { return !IsNearCentre(d, F); });
-    if (Contains(line, " END") || StartsWith(line, "END"))
+    if (line.Has(D(" END")) || line.Text.starts_with("END"))
       RemoveIf(Active, [&](int d) { return !IsEnd(cx, d, F); });
-    if (!Contains(line, "SIX")) return;
-    if (!HasAny(line, {"TWO", "OUTSIDE", "OUTER"})) {
+    if (!line.Has(D("SIX"))) return;
+    if (!line.HasAny(D("TWO"), D("OUTSIDE"), D("OUTER"))) {
       if (MostlyColumns(F))
         RemoveIf(Active, [&](int d) { return ColumnCount(d, F) == 1 || LineCount(d, F) == 1; });
       else
         RemoveIf(Active, [&](int d) { return AtOuterEdge(d, F); });
     }
-    if (HasAny(line, {"OUTSIDE", "OUTER"}))
+    if (line.HasAny(D("OUTSIDE"), D("OUTER")))
       RemoveIf(Active, [&](int d) { return IsNearCentre(d, F); });
   }
 
-  void SelectBeausAndBelles(std::string_view line) {
-    if (!Contains(line, "BE")) return;  // in both words
+  void SelectBeausAndBelles(const Row& line) {
+    if (!line.Has(D("BE"))) return;  // in both words
     auto beau = [&](int d) { return PivotOnRight(cx, d, F); };
     auto belle = [&](int d) { return PivotOnLeft(cx, d, F); };
-    if (Contains(line, "BELLE")) RemoveIf(Active, beau);
-    if (Contains(line, "BEAU")) RemoveIf(Active, belle);
-    if (HasAll(line, {"BELLE", "BEAU"})) {
-      bool bellesFirst = Pos("BELLE", line) < Pos("BEAU", line);
+    if (line.Has(D("BELLE"))) RemoveIf(Active, beau);
+    if (line.Has(D("BEAU"))) RemoveIf(Active, belle);
+    if (line.HasAll(D("BELLE"), D("BEAU"))) {
+      bool bellesFirst = Pos("BELLE", line.Text) < Pos("BEAU", line.Text);
       RemoveIf(First, [&](int d) { return bellesFirst ? beau(d) : belle(d); });
       RemoveIf(Second, [&](int d) { return bellesFirst ? belle(d) : beau(d); });
     }
   }
 
-  void SelectCentres(std::string_view line) {
-    if (!Contains(line, "CENTER") || HasAny(line, {"VERY", "TEACUP", "SIX"}) ||
-        HasAll(line, {"PASS", "TO", "THE", "CENTER"}))
+  void SelectCentres(const Row& line) {
+    if (!line.Has(D("CENTER")) || line.HasAny(D("VERY"), D("TEACUP"), D("SIX")) ||
+        line.HasAll(D("PASS"), D("TO"), D("THE"), D("CENTER")))
       return;
-    if (HasAny(line, {"MEN ", "MAN ", "BOY"})) {
+    if (line.HasAny(D("MEN "), D("MAN "), D("BOY"))) {
       RemoveIf(Active, [&](int d) { return !IsMan(d) || !HasBothNeighbours(d, F); });
-    } else if (HasAny(line, {"LADY", "LADIES", "GIRL"})) {
+    } else if (line.HasAny(D("LADY"), D("LADIES"), D("GIRL"))) {
       RemoveIf(Active, [&](int d) { return IsMan(d) || !HasBothNeighbours(d, F); });
     } else if (AllInColumnsOfFour(F)) {
       RemoveIf(Active, [&](int d) { return AtOuterEdge(d, F); });
@@ -341,8 +408,8 @@ struct Selection {
     }
   }
 
-  void SelectLeadersAndTrailers(std::string_view line) {
-    if (!Contains(line, "LEAD") && !Contains(line, "TRAILER")) return;
+  void SelectLeadersAndTrailers(const Row& line) {
+    if (!line.Has(D("LEAD")) && !line.Has(D("TRAILER"))) return;
     // Both groups are judged against the dancers the leader and trailer words pick from.
     const DancerSet pool = Active;
     auto leaders = [&](DancerSet s) {
@@ -351,10 +418,10 @@ struct Selection {
     auto trailers = [&](DancerSet s) {
       return MembersWhere(s, [&](int d) { return IsFacingIn(cx, d, s, F); });
     };
-    if (HasAny(line, {"LEADER", "LEADS"})) Active = leaders(Active);
-    if (Contains(line, "TRAILER")) Active = trailers(Active);
-    if (HasAll(line, {"TRAILER", "LEADER"})) {
-      bool trailersFirst = Pos("TRAILER", line) < Pos("LEADER", line);
+    if (line.HasAny(D("LEADER"), D("LEADS"))) Active = leaders(Active);
+    if (line.Has(D("TRAILER"))) Active = trailers(Active);
+    if (line.HasAll(D("TRAILER"), D("LEADER"))) {
+      bool trailersFirst = Pos("TRAILER", line.Text) < Pos("LEADER", line.Text);
       DancerSet lead = leaders(pool);
       DancerSet trail = trailers(pool);
       First = Both(First, trailersFirst ? trail : lead);
@@ -362,8 +429,8 @@ struct Selection {
     }
   }
 
-  void SelectCouplesByNumber(std::string_view line) {
-    if (!Contains(line, " AND ")) return;  // every couple pair below is named with it
+  void SelectCouplesByNumber(const Row& line) {
+    if (!line.Has(D(" AND "))) return;  // every couple pair below is named with it
     struct CoupleWords {
       std::string_view Words;
       DancerSet Remove;
@@ -375,7 +442,7 @@ struct Selection {
         {"ONE AND FOUR", Dancers({3, 4, 5, 6})},
     };
     for (const CoupleWords& p : Pairs)
-      if (Contains(line, p.Words)) RemoveIf(Active, [&](int d) { return p.Remove.Has(d); });
+      if (Contains(line.Text, p.Words)) RemoveIf(Active, [&](int d) { return p.Remove.Has(d); });
   }
 
   // "HEAD " inside "AHEAD " (PRESS AHEAD 2) is no designator.
@@ -386,55 +453,55 @@ struct Selection {
     return false;
   }
 
-  void SelectHeadsAndSides(std::string_view line) {
-    if (!Contains(line, "HEAD") && !Contains(line, "SIDE")) return;  // every test needs one
-    bool headWord = Contains(line, "HEADS ") || HasHeadWord(line);
-    bool notOutOrInside = !HasAny(line, {"OUTSIDE", "INSIDE"});
-    bool sideWord = HasAny(line, {"SIDES ", "SIDE "}) && notOutOrInside;
+  void SelectHeadsAndSides(const Row& line) {
+    if (!line.Has(D("HEAD")) && !line.Has(D("SIDE"))) return;  // every test needs one
+    bool headWord = line.Has(D("HEADS ")) || HasHeadWord(line.Text);
+    bool notOutOrInside = !line.HasAny(D("OUTSIDE"), D("INSIDE"));
+    bool sideWord = line.HasAny(D("SIDES "), D("SIDE ")) && notOutOrInside;
     // "AT" names whoever stands in the head or side places now.
-    bool standing = Contains(line, " AT ") || StartsWith(line, "AT ");
+    bool standing = line.Has(D(" AT ")) || line.Text.starts_with("AT ");
     if (headWord && standing) RemoveIf(Active, [&](int d) { return FacesEastWest(F[d].Facing); });
     if (headWord && !standing) RemoveIf(Active, [&](int d) { return !IsHead(d); });
     if (sideWord && !standing) RemoveIf(Active, IsHead);
     if (sideWord && standing) RemoveIf(Active, [&](int d) { return FacesNorthSouth(F[d].Facing); });
-    if (headWord && (Contains(line, "SIDE ") || (Contains(line, "SIDES ") && notOutOrInside))) {
-      bool headsFirst = Pos("HEAD", line) < Pos("SIDE", line);
+    if (headWord && (line.Has(D("SIDE ")) || (line.Has(D("SIDES ")) && notOutOrInside))) {
+      bool headsFirst = Pos("HEAD", line.Text) < Pos("SIDE", line.Text);
       First = headsFirst ? Heads : Sides;
       Second = headsFirst ? Sides : Heads;
     }
   }
 
-  void SelectMenAndGirls(std::string_view line) {
-    bool menWord = HasAny(line, {"MEN ", "MAN ", "BOY"});
-    bool girlWord = HasAny(line, {"LADIES", "LADY", "GIRL"});
+  void SelectMenAndGirls(const Row& line) {
+    bool menWord = line.HasAny(D("MEN "), D("MAN "), D("BOY"));
+    bool girlWord = line.HasAny(D("LADIES"), D("LADY"), D("GIRL"));
     if (menWord) RemoveIf(Active, [](int d) { return !IsMan(d); });
     if (girlWord) RemoveIf(Active, IsMan);
     if (menWord && girlWord) {
-      size_t girlAt = Contains(line, "GIRL")   ? Pos("GIRL", line)
-                      : Contains(line, "LADY") ? Pos("LADY", line)
-                                               : Pos("LADIES", line);
-      size_t manAt = Contains(line, "BOY")    ? Pos("BOY", line)
-                     : Contains(line, "MEN ") ? Pos("MEN ", line)
-                                              : Pos("MAN ", line);
+      size_t girlAt = line.Has(D("GIRL"))   ? Pos("GIRL", line.Text)
+                      : line.Has(D("LADY")) ? Pos("LADY", line.Text)
+                                            : Pos("LADIES", line.Text);
+      size_t manAt = line.Has(D("BOY"))    ? Pos("BOY", line.Text)
+                     : line.Has(D("MEN ")) ? Pos("MEN ", line.Text)
+                                           : Pos("MAN ", line.Text);
       First = girlAt < manAt ? Girls : Men;
       Second = girlAt < manAt ? Men : Girls;
     }
   }
 
-  void SelectNumberedCouple(std::string_view line) {
-    if (!Contains(line, "NUMBER ")) return;
+  void SelectNumberedCouple(const Row& line) {
+    if (!line.Has(D("NUMBER "))) return;
     static constexpr std::string_view Numbers[] = {"NUMBER ONE", "NUMBER TWO", "NUMBER THREE",
                                                    "NUMBER FOUR"};
     for (int couple = 1; couple <= 4; ++couple)
-      if (Contains(line, Numbers[couple - 1]))
+      if (Contains(line.Text, Numbers[couple - 1]))
         RemoveIf(Active, [&](int d) { return (d + 1) / 2 != couple; });
   }
 
-  void SettleGroups(std::string_view line) {
+  void SettleGroups(const Row& line) {
     if (SetSize(Active) == 0) {
       TwoGroupDefault = true;
-      bool heads = Contains(line, "HEADS");
-      bool sides = Contains(line, "SIDES");
+      bool heads = line.Has(D("HEADS"));
+      bool sides = line.Has(D("SIDES"));
       if (heads && !sides) Active = Heads;
       if (!heads && sides) Active = Sides;
     }
@@ -443,19 +510,21 @@ struct Selection {
       Second = Both(Second, Active);
       Active = NoDancers;
     }
-    if (HasAll(line, {"ALL", "EIGHT"})) Active = AllDancers;
+    if (line.HasAll(D("ALL"), D("EIGHT"))) Active = AllDancers;
   }
 
-  void SelectFromLine(std::string_view line) {
+  void SelectFromLine(std::string_view text) {
+    const Row line = RowOf(text);
     SelectHalf(line);
     SelectTriangle(line);
     SelectBoxEndsAndSix(line);
     SelectBeausAndBelles(line);
     // In LOAD THE BOAT, CENTERS PART the word CENTERS belongs to the call, not to the dancers.
-    if (HasAll(line, {"PART", "LOAD", "BOAT", "THE", "CENTER"})) {
-      size_t at = Pos("CENTER", line);
-      SelectCentres(std::string(Copy(line, 1, at - 1)) + " " + std::string(After(line, at + 6)) +
-                    " ");
+    if (line.HasAll(D("PART"), D("LOAD"), D("BOAT"), D("THE"), D("CENTER"))) {
+      size_t at = Pos("CENTER", text);
+      const std::string rest =
+          std::string(Copy(text, 1, at - 1)) + " " + std::string(After(text, at + 6)) + " ";
+      SelectCentres(RowOf(rest));
     } else {
       SelectCentres(line);
     }
@@ -467,8 +536,16 @@ struct Selection {
     SettleGroups(line);
   }
 };
-
 }  // namespace
+
+std::vector<std::string_view> ConceptWords() {
+  std::vector<std::string_view> words(std::begin(DesignatorWords), std::end(DesignatorWords));
+  for (const ConceptRule& rule : ConceptRules) {
+    for (std::string_view w : rule.All) words.push_back(w);
+    for (std::string_view w : rule.None) words.push_back(w);
+  }
+  return words;
+}
 
 void ScanConcepts(Context& cx) {
   cx.Concepts = ConceptFlags{};

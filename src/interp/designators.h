@@ -1,6 +1,9 @@
 // Concept words and designators: who dances the statement, and how.
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "engine/context.h"
 
 namespace velmora {
@@ -15,5 +18,8 @@ void ScanConcepts(Context& cx);
 // depend on group centres recompute cx.GroupCentres for the active dancers; the beau and belle
 // tests read cx.PivotPoints as the driver computed them.
 void SelectDancers(Context& cx);
+
+// The words the concept rules and the designators look for.
+std::vector<std::string_view> ConceptWords();
 
 }  // namespace velmora

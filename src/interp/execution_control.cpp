@@ -27,34 +27,22 @@ std::vector<std::string> CardLines(std::string_view text) {
   return lines;
 }
 
-namespace {
-
-// Exchanges the rows of two cards; rows empty in both are left alone.
-void ExchangeRows(CardText& a, CardText& b) {
-  for (int row = 1; row <= CardRows; ++row)
-    if (!a[row].Empty() || !b[row].Empty()) std::swap(a[row], b[row]);
-}
-
-}  // namespace
-
 void PrepareAndRunChunks(Context& cx, std::string_view line, const AliasList* aliases,
                          const std::function<void(Context&)>& runChunk) {
   Interpreter& in = cx.Interp;
-  // As PrepareCardLine and NormaliseCard do; ExpandAliases reads only the first row and empties
-  // every row before it writes the card out.
+  // As PrepareCardLine and NormaliseCard do, for the only row in use.
   in.Card[1] = line;
   in.Card[1] += " ; ";
   NormaliseLine(in.Card[1], in.CommentOpen);
-  ExpandAliases(cx, aliases);
+  // The expanded card waits in the staging rows and each chunk is taken from there into the
+  // Card, so the Card holds the chunk and the staging rows the rest of the card while it runs,
+  // as if the two had been exchanged row by row around each run.
+  const int rows = ExpandAliasesInto(in.Card[1], in.StagingCard, aliases);
   in.ChunkPending = true;
   while (in.ChunkPending) {
-    TakeNextChunk(cx);
+    in.ChunkPending = TakeChunk(in.StagingCard, rows, in.Card);
     if (!in.ChunkPending) break;
-    // The chunk runs in the Card while the rest of the card waits in the staging rows, which
-    // the next TakeNextChunk empties again.
-    ExchangeRows(in.Card, in.StagingCard);
     runChunk(cx);
-    ExchangeRows(in.Card, in.StagingCard);
   }
 }
 

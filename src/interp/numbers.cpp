@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "calls/call.h"
 #include "interp/card_lines.h"
+#include "interp/word_index.h"
 
 namespace velmora {
 namespace {
@@ -41,33 +43,56 @@ constexpr FractionRule Fractions[] = {
     {"2/5", 2}, {"3/4", 3}, {"3/5", 3}, {"4/5", 4},
 };
 
-bool Applies(const WholeRule& rule, std::string_view line) {
-  if (!Contains(line, rule.Text)) return false;
-  for (std::string_view unless : rule.Unless)
-    if (Contains(line, unless)) return false;
+// Each rule's texts as ids of the word index.
+struct WholeRuleWords {
+  WordId Text;
+  std::array<WordId, 2> Unless;
+  uint8_t UnlessCount;
+};
+
+template <size_t N>
+std::array<WholeRuleWords, N> WordsOf(const WholeRule (&rules)[N]) {
+  std::array<WholeRuleWords, N> t{};
+  for (size_t i = 0; i < N; ++i) {
+    t[i].Text = WordOf(rules[i].Text);
+    for (std::string_view unless : rules[i].Unless)
+      if (!unless.empty()) t[i].Unless[t[i].UnlessCount++] = WordOf(unless);
+  }
+  return t;
+}
+
+bool Applies(const WholeRuleWords& rule, const WordSet& words) {
+  if (!words.Has(rule.Text)) return false;
+  for (uint8_t k = 0; k < rule.UnlessCount; ++k)
+    if (words.Has(rule.Unless[k])) return false;
   return true;
 }
 
-// The digits a text holds, as bits 0..9.
-unsigned DigitsOf(std::string_view text) {
-  unsigned digits = 0;
-  for (char c : text)
-    if (c >= '0' && c <= '9') digits |= 1u << (c - '0');
-  return digits;
-}
-
-// A text holding a digit the row lacks is not in the row.
-bool MayContain(unsigned rowDigits, std::string_view text) {
-  return (DigitsOf(text) & ~rowDigits) == 0;
-}
-
 int16_t ApplyNumberRules(std::string_view line, int16_t n, bool& wholeNumber) {
-  wholeNumber = !Contains(line, "/");
+  static const WordId slash = WordOf("/");
+  static const auto digitWords = [] {
+    std::array<WordId, 10> t{};
+    for (size_t d = 0; d < t.size(); ++d) t[d] = WordOf(std::string(1, static_cast<char>('0' + d)));
+    return t;
+  }();
+  static const auto lone = WordsOf(LoneDigits);
+  static const auto blanked = WordsOf(BlankedDigits);
+  static const auto fractions = [] {
+    std::array<WordId, std::size(Fractions)> t{};
+    for (size_t i = 0; i < t.size(); ++i) t[i] = WordOf(Fractions[i].Text);
+    return t;
+  }();
+  if (line.empty()) {
+    wholeNumber = true;
+    return n;
+  }
+  const WordSet words = WordsIn(line);
+  wholeNumber = !words.Has(slash);
   // Every rule below reads digits.
-  const unsigned digits = DigitsOf(line);
-  if (digits == 0) return n;
-  for (const WholeRule& rule : LoneDigits)
-    if (MayContain(digits, rule.Text) && Applies(rule, line)) n = rule.Value;
+  if (std::none_of(digitWords.begin(), digitWords.end(), [&](WordId d) { return words.Has(d); }))
+    return n;
+  for (size_t i = 0; i < lone.size(); ++i)
+    if (Applies(lone[i], words)) n = LoneDigits[i].Value;
   // "6".."9", then "10".."64", each tested in turn: a larger number is tested after its own
   // digits and wins, so the largest of them in the row is the one that stays.
   int largest = 0;
@@ -80,12 +105,12 @@ int16_t ApplyNumberRules(std::string_view line, int16_t n, bool& wholeNumber) {
       largest = std::max(largest, 10 * d + e);
   }
   if (largest > 0) n = static_cast<int16_t>(largest);
-  for (const WholeRule& rule : BlankedDigits)
-    if (MayContain(digits, rule.Text) && Applies(rule, line)) n = rule.Value;
+  for (size_t i = 0; i < blanked.size(); ++i)
+    if (Applies(blanked[i], words)) n = BlankedDigits[i].Value;
   // Every fraction holds a "/".
-  for (const FractionRule& rule : Fractions)
-    if (!wholeNumber && MayContain(digits, rule.Text) && Contains(line, rule.Text))
-      n = static_cast<int16_t>(4 * n + rule.Quarters);
+  if (!wholeNumber)
+    for (size_t i = 0; i < fractions.size(); ++i)
+      if (words.Has(fractions[i])) n = static_cast<int16_t>(4 * n + Fractions[i].Quarters);
   return n;
 }
 

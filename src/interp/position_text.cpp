@@ -1,5 +1,6 @@
 #include "interp/position_text.h"
 
+#include <bit>
 #include <cstdint>
 #include <optional>
 
@@ -44,8 +45,10 @@ std::optional<int64_t> FieldNumber(std::string_view field) {
 
 // Cuts the next field of t up to the end character; a missing end character takes all of t.
 std::string_view TakeField(std::string_view& t, char end) {
-  const size_t p = t.find(end);
-  if (p == std::string_view::npos) {
+  // Fields are a few characters long: a plain loop is cheaper than a library search.
+  size_t p = 0;
+  while (p < t.size() && t[p] != end) ++p;
+  if (p == t.size()) {
     std::string_view all = t;
     t = {};
     return all;
@@ -55,18 +58,31 @@ std::string_view TakeField(std::string_view& t, char end) {
   return field;
 }
 
+// Whether the field holds each of the letters, as bits in the order given.
+template <size_t N>
+unsigned LettersIn(std::string_view field, const char (&letters)[N]) {
+  unsigned found = 0;
+  for (char c : field)
+    for (size_t i = 0; i < N; ++i)
+      if (c == letters[i]) found |= 1u << i;
+  return found;
+}
+
+// The last of the letters, in the order given, that the field holds.
+template <size_t N>
+char LastLetterIn(std::string_view field, const char (&letters)[N], char none) {
+  const unsigned found = LettersIn(field, letters);
+  return found == 0 ? none : letters[std::bit_width(found) - 1];
+}
+
 char FacingOf(std::string_view field) {
-  char facing = ' ';
-  for (char letter : {North, South, East, West})
-    if (field.find(letter) != std::string_view::npos) facing = letter;
-  return facing;
+  static constexpr char Facings[] = {North, South, East, West};
+  return LastLetterIn(field, Facings, ' ');
 }
 
 char MarkOf(std::string_view field) {
-  char mark = 'N';
-  for (char letter : {'L', 'R'})
-    if (field.find(letter) != std::string_view::npos) mark = letter;
-  return mark;
+  static constexpr char Marks[] = {'L', 'R'};
+  return LastLetterIn(field, Marks, 'N');
 }
 
 bool InBounds(int64_t v) { return v >= -PositionCoordinateLimit && v <= PositionCoordinateLimit; }

@@ -9,7 +9,7 @@
 
 #include "engine/text.h"
 #include "interp/card_lines.h"
-#include "interp/rule_filter.h"
+#include "interp/word_index.h"
 
 namespace velmora {
 namespace {
@@ -59,7 +59,77 @@ int16_t FirstNextCode(std::string_view line) {
   return CodeOf(c);
 }
 
-void ApplyRule(Context& cx, const Rule& rule, std::string_view line, int16_t& code) {
+// A rule's words as ids of the word index, each list cut at its first gap as the tests read it.
+struct RuleWords {
+  std::array<WordId, 6> All{};
+  std::array<WordId, 3> AnyOf{};
+  std::array<WordId, 3> None{};
+  std::array<WordId, 2> EffectWord{};
+  WordId Earlier = 0;
+  WordId Later = 0;
+  uint8_t AllCount = 0;
+  uint8_t AnyCount = 0;
+  uint8_t NoneCount = 0;
+};
+
+template <size_t N>
+uint8_t IdsOf(const WordList<N>& words, std::array<WordId, N>& ids) {
+  uint8_t n = 0;
+  for (std::string_view w : words) {
+    if (w.empty()) break;
+    ids[n++] = WordOf(w);
+  }
+  return n;
+}
+
+const std::vector<RuleWords>& WordsOfRules() {
+  static const std::vector<RuleWords> table = [] {
+    std::vector<RuleWords> t;
+    for (const Rule& rule : RecognitionRules()) {
+      RuleWords& w = t.emplace_back();
+      w.AllCount = IdsOf(rule.All, w.All);
+      w.AnyCount = IdsOf(rule.AnyOf, w.AnyOf);
+      w.NoneCount = IdsOf(rule.None, w.None);
+      if (!rule.Earlier.empty()) {
+        w.Earlier = WordOf(rule.Earlier);
+        w.Later = WordOf(rule.Later);
+      }
+      for (size_t e = 0; e < rule.Effects.size(); ++e)
+        if (!rule.Effects[e].Word.empty()) w.EffectWord[e] = WordOf(rule.Effects[e].Word);
+    }
+    return t;
+  }();
+  return table;
+}
+
+// RuleMatches on a row whose words are known.
+bool RuleMatchesWords(const Rule& rule, const RuleWords& words, std::string_view line,
+                      const WordSet& present, int16_t code, const ConceptFlags& concepts) {
+  // The word tests come first: they are bit tests, and the likeliest to fail.
+  for (uint8_t k = 0; k < words.AllCount; ++k)
+    if (!present.Has(words.All[k])) return false;
+  if (rule.Test != CodeTest::Any && !CodePasses(rule, code)) return false;
+  if (rule.Concept != nullptr && concepts.*rule.Concept != rule.ConceptOn) return false;
+  if (words.AnyCount > 0) {
+    bool any = false;
+    for (uint8_t k = 0; k < words.AnyCount; ++k) any = any || present.Has(words.AnyOf[k]);
+    if (!any) return false;
+  }
+  for (uint8_t k = 0; k < words.NoneCount; ++k)
+    if (present.Has(words.None[k])) return false;
+  if (!rule.Earlier.empty()) {
+    if (!present.Has(words.Earlier) || !present.Has(words.Later)) return false;
+    if (Pos(rule.Earlier, line) >= Pos(rule.Later, line)) return false;
+  }
+  if (rule.Special == SpecialCase::SkipOrSlipTheClutch) {
+    static const WordId skip = WordOf("SKIP"), slip = WordOf("SLIP"), clutch = WordOf("CLUTCH");
+    return present.Has(skip) || (present.Has(slip) && present.Has(clutch));
+  }
+  return true;
+}
+
+void ApplyRule(Context& cx, const Rule& rule, const RuleWords& words, const WordSet& present,
+               std::string_view line, int16_t& code) {
   if (rule.Code != KeepCode) code = CodeOf(rule.Code);
   if (rule.Special == SpecialCase::FirstNextDirections) code = FirstNextCode(line);
   switch (rule.Text) {
@@ -72,7 +142,8 @@ void ApplyRule(Context& cx, const Rule& rule, std::string_view line, int16_t& co
       cx.Interp.ActionText = line;
       break;
   }
-  for (const SwitchEffect& e : rule.Effects) {
+  for (size_t k = 0; k < rule.Effects.size(); ++k) {
+    const SwitchEffect& e = rule.Effects[k];
     if (e.Flag == nullptr) break;
     bool& flag = cx.Concepts.*e.Flag;
     switch (e.Value) {
@@ -83,10 +154,10 @@ void ApplyRule(Context& cx, const Rule& rule, std::string_view line, int16_t& co
         flag = false;
         break;
       case SwitchValue::WhenWord:
-        flag = Contains(line, e.Word);
+        flag = present.Has(words.EffectWord[k]);
         break;
       case SwitchValue::UnlessWord:
-        flag = !Contains(line, e.Word);
+        flag = !present.Has(words.EffectWord[k]);
         break;
     }
   }
@@ -118,16 +189,18 @@ constexpr Tag TagsAfterBeat[] = {
     {"<HELP2>", [](Context& cx) { cx.Session.HelpLevel = 2; }},
 };
 
-void ApplyTags(Context& cx, std::string_view line) {
+void ApplyTags(Context& cx, std::string_view line, const WordSet& present) {
   // Every tag starts with "<".
-  if (line.find('<') != std::string_view::npos) {
+  static const WordId tagStart = WordOf("<");
+  if (present.Has(tagStart)) {
     for (const Tag& t : TagsBeforeBeat)
       if (Contains(line, t.Text)) t.Apply(cx);
     ApplyBeatTag(cx, line);
     for (const Tag& t : TagsAfterBeat)
       if (Contains(line, t.Text)) t.Apply(cx);
   }
-  if (Contains(line, "PHANTOM"))
+  static const WordId phantom = WordOf("PHANTOM");
+  if (present.Has(phantom))
     cx.Session.PhantomOn = true;
   else if (!Trim(line).empty())
     cx.Session.PhantomOn = false;
@@ -188,15 +261,46 @@ const std::vector<uint64_t>& RequiredCharacters() {
   return masks;
 }
 
-const RuleFilter& TheRuleFilter() {
-  static const RuleFilter filter(RequiredCharacters());
-  return filter;
+// Each rule is keyed by the one of its required words that the fewest rules require, so that
+// a row wakes few rules that then fail on another word; a rule that requires no word by the
+// words it needs one of.
+const KeyedRules<6>& TheRuleCandidates() {
+  static const KeyedRules<6> candidates = [] {
+    static const WordId skip = WordOf("SKIP"), slip = WordOf("SLIP");
+    const std::span<const Rule> table = RecognitionRules();
+    const std::vector<RuleWords>& rules = WordsOfRules();
+    std::vector<int> requiring(WordSet::Capacity, 0);
+    for (const RuleWords& w : rules)
+      for (uint8_t k = 0; k < w.AllCount; ++k) ++requiring[w.All[k]];
+    std::vector<std::vector<WordId>> keys;
+    for (size_t i = 0; i < rules.size(); ++i) {
+      const RuleWords& w = rules[i];
+      std::vector<WordId>& key = keys.emplace_back();
+      if (w.AllCount > 0) {
+        key.push_back(w.All[0]);
+        for (uint8_t k = 1; k < w.AllCount; ++k)
+          if (requiring[w.All[k]] < requiring[key[0]]) key[0] = w.All[k];
+      } else if (w.AnyCount > 0) {
+        key.assign(w.AnyOf.begin(), w.AnyOf.begin() + w.AnyCount);
+      } else if (table[i].Special == SpecialCase::SkipOrSlipTheClutch) {
+        key = {skip, slip};
+      }
+    }
+    return KeyedRules<6>(keys);
+  }();
+  return candidates;
 }
 
 }  // namespace
 
 bool RuleMayMatch(size_t index, uint64_t lineMask) {
   return (RequiredCharacters()[index] & ~lineMask) == 0;
+}
+
+bool RuleIsCandidate(size_t index, std::string_view line) {
+  bool candidate = false;
+  TheRuleCandidates().ForCandidates(WordsIn(line), [&](size_t i) { candidate |= i == index; });
+  return candidate;
 }
 
 bool RuleMatches(const Rule& rule, std::string_view line, int16_t code,
@@ -217,17 +321,19 @@ bool RuleMatches(const Rule& rule, std::string_view line, int16_t code,
 }
 
 int16_t Recognise(Context& cx) {
+  static const WordId home = WordOf("HOME"), set = WordOf("SET"), square = WordOf("SQUARE");
+  const std::vector<RuleWords>& ruleWords = WordsOfRules();
   int16_t code = 0;
   for (int row : CurrentStatementRows(cx)) {
     const std::string_view line = cx.Interp.Card[row];
-    ApplyTags(cx, line);
-    cx.Interp.SquareUpAfter =
-        Contains(line, "HOME") || (Contains(line, "SET") && Contains(line, "SQUARE"));
+    const WordSet present = WordsIn(line);
+    ApplyTags(cx, line, present);
+    cx.Interp.SquareUpAfter = present.Has(home) || (present.Has(set) && present.Has(square));
     if (cx.Session.ShowMoves) cx.Out().ShowCommandStatus(line);
     const std::span<const Rule> rules = RecognitionRules();
-    // A rule whose required words use a character the row lacks cannot match.
-    TheRuleFilter().ForCandidates(CharacterMask(line), [&](size_t i) {
-      if (RuleMatches(rules[i], line, code, cx.Concepts)) ApplyRule(cx, rules[i], line, code);
+    TheRuleCandidates().ForCandidates(present, [&](size_t i) {
+      if (RuleMatchesWords(rules[i], ruleWords[i], line, present, code, cx.Concepts))
+        ApplyRule(cx, rules[i], ruleWords[i], present, line, code);
     });
   }
   cx.Interp.CallCode = code;

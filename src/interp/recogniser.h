@@ -20,6 +20,10 @@ uint64_t CharacterMask(std::string_view text);
 // use one the row lacks. The recogniser skips such rules without searching the row.
 bool RuleMayMatch(size_t index, uint64_t lineMask);
 
+// False only when rule `index` cannot match the row: the row lacks the word it is keyed by.
+// The recogniser tries only the rules that may match.
+bool RuleIsCandidate(size_t index, std::string_view line);
+
 // Whether a rule matches one row, given the code chosen so far and the statement's switches.
 bool RuleMatches(const Rule& rule, std::string_view line, int16_t code,
                  const ConceptFlags& concepts);

@@ -35,6 +35,7 @@ TEST(NormaliseCard, RaisesCaseDropsLeadingBlanksAndComments) {
       {"   heads star thru ; ", "HEADS STAR THRU ; "},
       {"     ", ""},
       {"} swing thru", "} SWING THRU"},  // a stray closing brace is ordinary text
+      {"  {note}  run", "  RUN"},        // only the blanks before the comment are leading
       {"caf\xe9 \xff\x01z", "CAF\xe9 \xff\x01Z"},
   };
   for (const NormaliseCase& c : cases) {
@@ -176,6 +177,25 @@ TEST(StatementRows, RunFromTheStartToTheFirstSemicolon) {
   EXPECT_EQ(span(50), (std::vector<int>{50}));
   EXPECT_TRUE(span(51).empty());
   EXPECT_TRUE(span(0).empty());
+}
+
+// The used rows are found from any row on, wherever they lie among the empty ones, and
+// emptying the card reaches every one of them, the last row included.
+TEST(NextUsedRow, FindsEveryUsedRowAndClearRowsEmptiesThem) {
+  const std::vector<std::vector<int>> layouts = {
+      {}, {1}, {50}, {4, 5}, {3, 47}, {46, 47, 48, 49, 50}, {2, 9, 10, 33, 49}};
+  for (const std::vector<int>& used : layouts) {
+    CardText card;
+    for (int row : used) card[row] = "X;";
+    for (int from = 1; from <= CardRows + 1; ++from) {
+      int want = CardRows + 1;
+      for (int row : used)
+        if (row >= from && row < want) want = row;
+      EXPECT_EQ(NextUsedRow(card, from), want) << "from " << from;
+    }
+    ClearRows(card);
+    EXPECT_EQ(card, CardText{});
+  }
 }
 
 TEST(ConsumeStatement, EmptiesTheStatementAndStopsOnItsLastRow) {

@@ -1,4 +1,4 @@
-// The recogniser's character filter may skip a rule only when the rule cannot match.
+// The recogniser's filters may skip a rule only when the rule cannot match.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -48,6 +48,7 @@ TEST(RecogniserFilter, NeverSkipsARuleThatMatches) {
         if (!RuleMatches(r, line, code, concepts)) continue;
         ++matched;
         ASSERT_TRUE(RuleMayMatch(i, mask)) << "rule " << i + 1 << " on '" << line << "'";
+        ASSERT_TRUE(RuleIsCandidate(i, line)) << "rule " << i + 1 << " on '" << line << "'";
       }
     }
   }

@@ -329,6 +329,32 @@ TEST_F(AliasFiles, ABlockThatDoesNotFitEndsAtRowFifty) {
   }
 }
 
+// A card without aliases is written by a shorter path than one whose alias list merely holds
+// no word of the line; both must write the same rows.
+TEST_F(AliasFiles, LineWithoutAliasWordsIsWrittenAlikeWithOrWithoutAliases) {
+  AliasList aliases = Build(SmallSource);
+  std::string many;
+  for (int i = 1; i <= 30; ++i) many += "S" + std::to_string(i) + ";";
+  const std::string sources[] = {
+      "heads square thru 4",
+      "  PASS   THRU;TRADE BY ;; ",
+      ";;;",
+      many,                   // spills over into row 2
+      std::string(125, 'X'),  // one word filling the row
+      "HEADS } PASS THRU",    // a "}" with no comment open stays
+      "{open comment",        // nothing left but " ; "
+      "swing thru crazy",
+      "heads lead right while sides pass thru",
+      "CRAZ WHIL CRAZYWHILE",
+      many + "HEADS WHILE SIDES",  // the rewrite found only after a row is full
+  };
+  for (const std::string& source : sources) {
+    EXPECT_EQ(Expand(nullptr, source), Expand(&aliases, source)) << source;
+    AliasList none;
+    EXPECT_EQ(Expand(&none, source), Expand(&aliases, source)) << source;
+  }
+}
+
 TEST_F(AliasFiles, AliasWithoutUsableTextStaysAsWritten) {
   AliasList aliases = Build({
       "\\ZERO/leaf=true rec=0",
