@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "interp/designators.h"
@@ -71,7 +72,7 @@ class Index {
  public:
   Index() {
     auto add = [&](std::string_view w) {
-      if (!w.empty() && std::find(words_.begin(), words_.end(), w) == words_.end())
+      if (!w.empty() && ids_.emplace(w, static_cast<WordId>(words_.size())).second)
         words_.push_back(w);
     };
     for (const Rule& r : RecognitionRules()) {
@@ -96,25 +97,27 @@ class Index {
           if (++classes == Classes) std::abort();  // the words need more classes
           class_[static_cast<unsigned char>(c)] = classes;
         }
-    std::vector<std::vector<Entry>> buckets(Buckets);
+    // The words of two characters or more, bucket after bucket, each bucket in id order: counted
+    // first, then placed.
+    for (std::string_view w : words_)
+      if (w.size() > 1) ++start_[Bucket(w[0], w[1]) + 1];
+    for (size_t b = 0; b < Buckets; ++b)
+      start_[b + 1] = static_cast<uint16_t>(start_[b + 1] + start_[b]);
+    entries_.resize(start_[Buckets]);
+    std::vector<uint16_t> placed(start_.begin(), start_.end() - 1);
     for (size_t id = 0; id < words_.size(); ++id) {
       const std::string_view w = words_[id];
       if (w.size() == 1)
         single_[static_cast<unsigned char>(w[0])] = static_cast<WordId>(id);
       else
-        buckets[Bucket(w[0], w[1])].push_back({w, static_cast<WordId>(id)});
+        entries_[placed[Bucket(w[0], w[1])]++] = {w, static_cast<WordId>(id)};
     }
-    for (size_t b = 0; b < Buckets; ++b) {
-      start_[b] = static_cast<uint16_t>(entries_.size());
-      entries_.insert(entries_.end(), buckets[b].begin(), buckets[b].end());
-    }
-    start_[Buckets] = static_cast<uint16_t>(entries_.size());
   }
 
   WordId Id(std::string_view word) const {
-    const auto it = std::find(words_.begin(), words_.end(), word);
-    if (it == words_.end()) std::abort();  // a word the index was not given
-    return static_cast<WordId>(it - words_.begin());
+    const auto it = ids_.find(word);
+    if (it == ids_.end()) std::abort();  // a word the index was not given
+    return it->second;
   }
 
   // Every word is looked for where the row's characters match its first one or two.
@@ -151,6 +154,7 @@ class Index {
   }
 
   std::vector<std::string_view> words_;
+  std::unordered_map<std::string_view, WordId> ids_;  // the id of each word of words_
   std::array<WordId, 256> single_{};
   std::array<uint8_t, 256> class_{};
   std::array<uint16_t, Buckets + 1> start_{};
