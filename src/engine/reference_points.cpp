@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cstdint>
 #include <cstdlib>
 
 #if defined(__SSE2__)
@@ -16,11 +17,6 @@ namespace velmora {
 namespace {
 
 bool Abreast(const Formation& F, int r, int l) { return IsAbreast(F[r], F[l]); }
-
-bool AbreastAtTwo(const Formation& F, int r, int l) {
-  const int gap = FacesEastWest(F[r].Facing) ? F[l].Y - F[r].Y : F[l].X - F[r].X;
-  return Abreast(F, r, l) && std::abs(gap) == 2;
-}
 
 constexpr uint8_t Bit(int d) { return static_cast<uint8_t>(1u << (d - 1)); }
 
@@ -40,35 +36,53 @@ int Members(uint8_t set) {
 struct PivotGeometry {
   std::array<uint8_t, 9> Abreast{};
 
-  explicit PivotGeometry(const Formation& F) {
+  explicit PivotGeometry(const Formation& F) : F_(F) {
 #if defined(__SSE2__)
-    // All eight coordinates compared at once.
+    // All eight coordinates side by side, so that one compare matches a value against all eight.
     alignas(16) int16_t x[8], y[8];
     for (int j = 0; j < 8; ++j) {
       x[j] = F[j + 1].X;
       y[j] = F[j + 1].Y;
     }
-    const __m128i xs = _mm_load_si128(reinterpret_cast<const __m128i*>(x));
-    const __m128i ys = _mm_load_si128(reinterpret_cast<const __m128i*>(y));
-    for (int r = 1; r <= 8; ++r) {
-      const bool eastWest = FacesEastWest(F[r].Facing);
-      const __m128i same = eastWest ? _mm_cmpeq_epi16(xs, _mm_set1_epi16(F[r].X))
-                                    : _mm_cmpeq_epi16(ys, _mm_set1_epi16(F[r].Y));
-      Abreast[static_cast<size_t>(r)] =
-          static_cast<uint8_t>(_mm_movemask_epi8(_mm_packs_epi16(same, same)));
-    }
-#else
-    for (int r = 1; r <= 8; ++r) {
-      const bool eastWest = FacesEastWest(F[r].Facing);
-      uint8_t row = 0;
-      for (int l = 1; l <= 8; ++l)
-        if (eastWest ? F[l].X == F[r].X : F[l].Y == F[r].Y) row |= Bit(l);
-      Abreast[static_cast<size_t>(r)] = row;
-    }
+    xs_ = _mm_load_si128(reinterpret_cast<const __m128i*>(x));
+    ys_ = _mm_load_si128(reinterpret_cast<const __m128i*>(y));
 #endif
+    for (int r = 1; r <= 8; ++r) {
+      const bool eastWest = FacesEastWest(F[r].Facing);
+      Abreast[static_cast<size_t>(r)] = At(!eastWest, eastWest ? F[r].X : F[r].Y);
+    }
   }
   static bool Has(uint8_t set, int d) { return (set & Bit(d)) != 0; }
   bool InRow(int r, int l) const { return Has(Abreast[static_cast<size_t>(r)], l); }
+
+  // Who stands abreast of r two units from it, along r's row.
+  uint8_t TwoAlong(int r) const {
+    const bool eastWest = FacesEastWest(F_[r].Facing);
+    const int at = eastWest ? F_[r].Y : F_[r].X;
+    return static_cast<uint8_t>(Abreast[static_cast<size_t>(r)] &
+                                (At(eastWest, at + 2) | At(eastWest, at - 2)));
+  }
+
+  // The dancers whose Y (onY) or X equals v.
+  uint8_t At(bool onY, int v) const {
+    // No coordinate lies outside the 16 bits the compare works in.
+    if (v < INT16_MIN || v > INT16_MAX) return 0;
+#if defined(__SSE2__)
+    const __m128i same = _mm_cmpeq_epi16(onY ? ys_ : xs_, _mm_set1_epi16(static_cast<int16_t>(v)));
+    return static_cast<uint8_t>(_mm_movemask_epi8(_mm_packs_epi16(same, same)));
+#else
+    uint8_t set = 0;
+    for (int d = 1; d <= 8; ++d)
+      if ((onY ? F_[d].Y : F_[d].X) == v) set |= Bit(d);
+    return set;
+#endif
+  }
+
+ private:
+  const Formation& F_;
+#if defined(__SSE2__)
+  __m128i xs_, ys_;
+#endif
 };
 
 // r lacks an active dancer two units to its right or two to its left in its line. Along a
@@ -78,15 +92,8 @@ bool IsLineEnd(int r, uint8_t W, const Formation& F, const PivotGeometry& G) {
   if (!IsFacingLetter(F[r].Facing)) return true;
   const bool eastWest = FacesEastWest(F[r].Facing);
   const int at = eastWest ? F[r].Y : F[r].X;
-  bool plus = false, minus = false;
-  unsigned row = W & G.Abreast[static_cast<size_t>(r)] & ~Bit(r);
-  for (; row != 0 && !(plus && minus); row &= row - 1) {
-    const int b = std::countr_zero(row) + 1;
-    const int gap = (eastWest ? F[b].Y : F[b].X) - at;
-    plus = plus || gap == 2;
-    minus = minus || gap == -2;
-  }
-  return !plus || !minus;
+  const uint8_t row = static_cast<uint8_t>(W & G.Abreast[static_cast<size_t>(r)] & ~Bit(r));
+  return (row & G.At(eastWest, at + 2)) == 0 || (row & G.At(eastWest, at - 2)) == 0;
 }
 
 // Pivot points as they are found, with the dancers who got one: the others keep whatever the
@@ -140,11 +147,9 @@ bool PivotPass(uint8_t& W, uint8_t& M, PivotTable& T, const Formation& F, const 
         break;
       case 4:
         if (!IsLineEnd(r, W, F, G)) break;
-        // Only r's row mates can stand abreast of it.
-        for (unsigned mates = W & G.Abreast[i] & ~Bit(r); mates != 0; mates &= mates - 1) {
+        for (unsigned mates = W & G.TwoAlong(r); mates != 0; mates &= mates - 1) {
           const int l = std::countr_zero(mates) + 1;
-          if (!has(W, l) || !AbreastAtTwo(F, r, l)) continue;
-          pairAndRemove(r, l);
+          if (has(W, l)) pairAndRemove(r, l);
         }
         break;
       case 6:
@@ -153,27 +158,25 @@ bool PivotPass(uint8_t& W, uint8_t& M, PivotTable& T, const Formation& F, const 
         for (int l = 1; l <= 8; ++l) {
           if (!has(W, l) || !IsLineEnd(l, W, F, G)) continue;
           for (int m = 1; m <= 8; ++m) {
-            if (m == l || !has(W, m) || !AbreastAtTwo(F, m, l)) continue;
+            if (m == l || !has(W, m) || !has(G.TwoAlong(m), l)) continue;
             pairAndRemove(m, l);
             M = static_cast<uint8_t>(M | Bit(m) | Bit(l));
           }
         }
         for (int l = 1; l <= 8; ++l) {
           if (l == r || has(M, l) || has(M, r) || !has(W, r) || !has(W, l)) continue;
-          if (AbreastAtTwo(F, r, l)) Pair(T, F, r, l);
+          if (has(G.TwoAlong(r), l)) Pair(T, F, r, l);
         }
         break;
       case 8:
         if (IsLineEnd(r, W, F, G)) {
-          for (unsigned mates = W & G.Abreast[i] & ~Bit(r); mates != 0; mates &= mates - 1) {
-            const int l = std::countr_zero(mates) + 1;
-            if (AbreastAtTwo(F, r, l)) Pair(T, F, r, l);
-          }
+          for (unsigned mates = W & G.TwoAlong(r); mates != 0; mates &= mates - 1)
+            Pair(T, F, r, std::countr_zero(mates) + 1);
         }
         if (IsNearCentre(r, F)) {
-          for (unsigned mates = W & G.Abreast[i] & ~Bit(r); mates != 0; mates &= mates - 1) {
+          for (unsigned mates = W & G.TwoAlong(r); mates != 0; mates &= mates - 1) {
             const int l = std::countr_zero(mates) + 1;
-            if (!IsNearCentre(l, F) && AbreastAtTwo(F, r, l)) Pair(T, F, r, l);
+            if (!IsNearCentre(l, F)) Pair(T, F, r, l);
           }
         }
         break;
