@@ -1,5 +1,6 @@
 #include "calls/engines/circulate_support.h"
 
+#include "engine/movement.h"
 #include "engine/reference_points.h"
 
 namespace velmora {
@@ -22,7 +23,7 @@ void ComputeCentresFor(Context& cx, DancerSet S) {
   PointTable centres{};
   ComputeGroupCentres(cx, S, centres, cx.CurrentFormation);
   cx.GroupCentres = centres;
-  ComputePivotPoints(S, cx.PivotPoints, cx.CurrentFormation);
+  DeferPivotPoints(cx, S, cx.CurrentFormation);
 }
 
 int16_t WholeCirculates(const Context& cx, int16_t n) {
