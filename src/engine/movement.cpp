@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
-#include <limits>
 #include <utility>
 
 #include "engine/formation_analysis.h"
 #include "engine/recognisers.h"
 #include "engine/reference_points.h"
 #include "engine/spacing.h"
-#include "engine/square_memo.h"
 #include "engine/square_state.h"
 
 namespace velmora {
@@ -300,25 +298,6 @@ void RingStep(Context& cx, const RingMove (&ring)[8]) {
 int AheadOfCentre(const DancerRec& m) {
   const Point ahead = FacingVector(m.Facing);
   return m.X * ahead.X + m.Y * ahead.Y;
-}
-
-// The pivot points of the request's set written into T, and the dancers written: entries
-// start at a point no pairing can give, so that the unpaired ones are told apart.
-uint8_t PivotsOnRequest(const PointsRequest& r, PointTable& T) {
-  constexpr int16_t unpaired = std::numeric_limits<int16_t>::min();
-  DancerSet s;
-  for (int d = 1; d <= 8; ++d)
-    if (r.Members & (1u << (d - 1))) s.Add(d);
-  PointTable found;
-  found.Items.fill(Point{unpaired, unpaired});
-  ComputePivotPoints(s, found, r.Square);
-  uint8_t written = 0;
-  for (int d = 1; d <= 8; ++d) {
-    if (found[d].X == unpaired) continue;
-    T[d] = found[d];
-    written = static_cast<uint8_t>(written | (1u << (d - 1)));
-  }
-  return written;
 }
 
 // A leader past the end of its column turns back into the other column.
@@ -732,13 +711,5 @@ void PhantomColumnCirculate(Context& cx, DancerSet S, int16_t n) {
 }
 
 void MarkPhantomMode(Context& cx) { cx.Session.PhantomOn = true; }
-
-void DeferPivotPoints(Context& cx, DancerSet S, const Formation& F) {
-  // Assigned, not built in place: the memories' keys compare the square's padding bytes too.
-  PointsRequest r;
-  r.Square = F;
-  r.Members = MemberBits(S);
-  cx.PivotPoints.Request(PivotsOnRequest, r, false);
-}
 
 }  // namespace velmora

@@ -26,10 +26,6 @@ enum StepKindCode : int16_t {
 inline constexpr int16_t TurnToLeft = 2;
 inline constexpr int16_t TurnToRight = 3;
 
-// As ComputePivotPoints(S, cx.PivotPoints, F), worked out when the table is first read. Only
-// where no reference into cx.PivotPoints is held: a reference taken earlier would not see them.
-void DeferPivotPoints(Context& cx, DancerSet S, const Formation& F);
-
 // Animated movers: one tick per frame until every count is used up.
 void AnimateSteps(Context& cx, StepArray& kinds, StepArray& counts);
 void AnimateTurns(Context& cx, StepArray& kinds, StepArray& counts);

@@ -441,6 +441,14 @@ void ComputeLineCentres(DancerSet S, DeferredPoints& T, const Formation& F) {
   ComputeLineCentres(S, T.Overwrite(), F);
 }
 
+void DeferPivotPoints(Context& cx, DancerSet S, const Formation& F) {
+  PointsRequest r;
+  r.Square = F;  // assigned whole, as below
+  r.Members = MemberBits(S);
+  cx.PivotPoints.Request(PivotsRecipe, r, false);
+  if (!SquareMemoryOn()) (void)cx.PivotPoints.Get();
+}
+
 void DeferReferenceTables(Context& cx) {
   // Assigned, not built in place: a square copied whole keeps its padding bytes, which the
   // memories' keys compare.

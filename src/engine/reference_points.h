@@ -18,6 +18,9 @@ void ComputeLineCentres(DancerSet S, DeferredPoints& T, const Formation& F);
 // as it stands, to be worked out when first read. Only where no reference into those tables is
 // held: a reference taken earlier would not see them.
 void DeferReferenceTables(Context& cx);
+// As ComputePivotPoints(S, cx.PivotPoints, F), worked out when the table is first read; the
+// same care applies.
+void DeferPivotPoints(Context& cx, DancerSet S, const Formation& F);
 
 struct BlockSplit {
   DancerSet BlockA;  // dancer 1's block

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/movement.h"
 #include "support/formations.h"
 #include "support/square_fixture.h"
 
@@ -169,6 +170,40 @@ TEST(ReferencePoints, DeferredTablesAreTheTablesOfTheirMoment) {
   ComputeGroupCentres(eager, AllDancers, cx.GroupCentres, lines);
   ComputeGroupCentres(eager, AllDancers, centres, lines);
   EXPECT_EQ(Points(cx.GroupCentres), Points(centres));
+}
+
+// Pivot points asked for on one square are those of that square even when it has moved on
+// before they are read, and dancers left unpaired keep the entries they had.
+TEST(ReferencePoints, DeferredPivotPointsMatchThoseWorkedOutAtOnce) {
+  const char* squares[] = {
+      " 1: -1: 3: S: N; 2: 1: 3: S: N; 3: 3: 1: W: N; 4: 3: -1: W: N; "
+      " 5: 1: -3: N: N; 6: -1: -3: N: N; 7: -3: -1: E: N; 8: -3: 1: E: N; ",
+      " 1: -3: 1: N: N; 2: -1: 1: S: N; 3: 1: 1: N: N; 4: 3: 1: S: N; "
+      " 5: 3: -1: S: N; 6: 1: -1: N: N; 7: -1: -1: S: N; 8: -3: -1: N: N; ",
+  };
+  PointTable marked;
+  for (int d = 1; d <= 8; ++d) marked[d] = Point{static_cast<int16_t>(40 + d), -40};
+  DancerSet heads, firstThree;
+  for (int d : {1, 2, 5, 6}) heads.Add(d);
+  for (int d : {1, 2, 3}) firstThree.Add(d);
+  for (const char* square : squares) {
+    for (DancerSet s : {AllDancers, heads, firstThree}) {
+      SCOPED_TRACE(square);
+      Context cx;
+      cx.CurrentFormation = test::Square(square);
+      // An older request for everybody, then s's on the square moved on: what s leaves
+      // unpaired comes from the older one.
+      PointTable want = marked;
+      ComputePivotPoints(AllDancers, want, cx.CurrentFormation);
+      cx.PivotPoints = marked;
+      DeferPivotPoints(cx, AllDancers, cx.CurrentFormation);
+      StepForward(cx, AllDancers, 2);
+      ComputePivotPoints(s, want, cx.CurrentFormation);
+      DeferPivotPoints(cx, s, cx.CurrentFormation);
+      StepForward(cx, AllDancers, 2);
+      EXPECT_EQ(static_cast<const PointTable&>(cx.PivotPoints), want);
+    }
+  }
 }
 
 TEST(ReferencePoints, LineCentres) {
