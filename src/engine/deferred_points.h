@@ -32,10 +32,17 @@ class DeferredPoints {
 
   // The table as recipe would leave it, worked out on the first read. A recipe that writes
   // every dancer makes the requests before it moot.
-  void Request(PointsRecipe recipe, const PointsRequest& request, bool writesAll) {
+  void Request(PointsRecipe recipe, const Formation& square, uint8_t members, uint8_t switches,
+               bool writesAll) {
     if (writesAll) waiting_ = 0;
     if (waiting_ == queue_.size()) Settle();
-    queue_[waiting_++] = {recipe, request};
+    // Written in place: the square is copied once, whole (its padding bytes too, which the
+    // memories' keys compare).
+    Waiting& w = queue_[waiting_++];
+    w.Recipe = recipe;
+    w.Request.Square = square;
+    w.Request.Members = members;
+    w.Request.Switches = switches;
   }
 
   const PointTable& Get() const {

@@ -442,23 +442,16 @@ void ComputeLineCentres(DancerSet S, DeferredPoints& T, const Formation& F) {
 }
 
 void DeferPivotPoints(Context& cx, DancerSet S, const Formation& F) {
-  PointsRequest r;
-  r.Square = F;  // assigned whole, as below
-  r.Members = MemberBits(S);
-  cx.PivotPoints.Request(PivotsRecipe, r, false);
+  cx.PivotPoints.Request(PivotsRecipe, F, MemberBits(S), 0, false);
   if (!SquareMemoryOn()) (void)cx.PivotPoints.Get();
 }
 
 void DeferReferenceTables(Context& cx) {
-  // Assigned, not built in place: a square copied whole keeps its padding bytes, which the
-  // memories' keys compare.
-  PointsRequest r;
-  r.Square = cx.CurrentFormation;
-  r.Members = MemberBits(cx.ActiveDancers);
-  r.Switches = CentreSwitches(cx.Concepts);
-  cx.GroupCentres.Request(GroupCentresRecipe, r, true);
-  cx.PivotPoints.Request(PivotsRecipe, r, false);
-  cx.LineCentres.Request(LineCentresRecipe, r, true);
+  const Formation& f = cx.CurrentFormation;
+  const uint8_t members = MemberBits(cx.ActiveDancers), switches = CentreSwitches(cx.Concepts);
+  cx.GroupCentres.Request(GroupCentresRecipe, f, members, switches, true);
+  cx.PivotPoints.Request(PivotsRecipe, f, members, switches, false);
+  cx.LineCentres.Request(LineCentresRecipe, f, members, switches, true);
   // The plain path works every table out at once, so that the tests can hold the deferred
   // tables against it.
   if (!SquareMemoryOn()) {
