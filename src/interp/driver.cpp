@@ -87,6 +87,10 @@ void BeforeTheCall(Context& cx, int16_t code) {
       if (remembered.Has(d) && !cx.ActiveDancers.Has(d)) others.Add(d);
     cx.ActiveDancers = others;
   }
+  // Most statements take none of the steps below: the table is not built for them.
+  if (!(c.AndTransfer || c.Rotary || c.RimsTrade || c.Dodge || c.Explode || c.Twist || c.Vertical ||
+        c.AndWheel))
+    return;
   struct Step {
     bool on;
     const SetMove& move;
