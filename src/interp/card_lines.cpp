@@ -85,6 +85,12 @@ void NormaliseLine(CardLine& line, bool& commentOpen) {
   size_t i = 0;
   while (i < size && text[i] == ' ') ++i;
   size_t kept = 0;
+  // A row starting with a word keeps everything before its first "{" or lower-case letter as
+  // it stands, so that part is only passed over.
+  if (i == 0 && !commentOpen) {
+    while (i < size && text[i] != '{' && !(text[i] >= 'a' && text[i] <= 'z')) ++i;
+    kept = i;
+  }
   for (; i < size; ++i) {
     const char c = text[i];
     if (commentOpen) {
