@@ -139,8 +139,9 @@ std::optional<int> WritePlainWords(CardText& card, std::string_view s) {
   int row = 1;
   // As a row's += does: what does not fit is lost.
   auto put = [&](std::string_view piece) {
+    // The pieces are a word or a blank: a plain loop is cheaper than a call to copy them.
     const size_t n = std::min(piece.size(), CardLine::Limit - size);
-    std::copy_n(piece.data(), n, text + size);
+    for (size_t k = 0; k < n; ++k) text[size + k] = piece[k];
     size += n;
   };
   auto word = [&](std::string_view w) {
