@@ -58,10 +58,15 @@ StatementRowRange StatementRowsFromTop(const Context& cx) {
 }
 
 int NextUsedRow(const CardText& card, int row) {
-  // Most rows are empty: four are tested at once while the rest of the card has four.
-  while (row + 3 <= CardRows && (card[row].Size() | card[row + 1].Size() | card[row + 2].Size() |
-                                 card[row + 3].Size()) == 0)
-    row += 4;
+  // Most rows are empty: sixteen, then four are tested at once while the rest of the card has
+  // that many.
+  auto empty = [&](int from, int n) {
+    size_t sizes = 0;
+    for (int k = 0; k < n; ++k) sizes |= card[from + k].Size();
+    return sizes == 0;
+  };
+  while (row + 15 <= CardRows && empty(row, 16)) row += 16;
+  while (row + 3 <= CardRows && empty(row, 4)) row += 4;
   while (row <= CardRows && card[row].Empty()) ++row;
   return row;
 }
