@@ -63,7 +63,10 @@ struct LineCursor {
   std::string_view Take() {
     const size_t start = Next;
     size_t i = start;
-    while (i < Text.size() && Text[i] != '\r' && Text[i] != '\n') ++i;
+    // Every character above CR is neither line break, which settles nearly all in one test.
+    while (i < Text.size() &&
+           (static_cast<unsigned char>(Text[i]) > '\r' || (Text[i] != '\r' && Text[i] != '\n')))
+      ++i;
     const std::string_view line = Text.substr(start, std::min<size_t>(i - start, CardLine::Limit));
     if (i + 1 < Text.size() && Text[i] == '\r' && Text[i + 1] == '\n') ++i;
     Next = i + 1;
