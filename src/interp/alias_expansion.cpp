@@ -1,6 +1,8 @@
 #include "interp/alias_expansion.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -113,6 +115,20 @@ bool NeedsRewrite(std::string_view s, size_t i) {
          (c == 'C' && s.substr(i).starts_with("CRAZY"));
 }
 
+// What a character of a word may be: most are plain, so one look in a table tells them.
+enum class CharKind : uint8_t { Plain, EndsWord, MayNeedRewrite };
+
+CharKind KindOf(char c) {
+  static constexpr auto kinds = [] {
+    std::array<CharKind, 256> t{};
+    t[' '] = t[';'] = CharKind::EndsWord;
+    for (char l = 'a'; l <= 'z'; ++l) t[static_cast<unsigned char>(l)] = CharKind::MayNeedRewrite;
+    t['{'] = t['W'] = t['C'] = CharKind::MayNeedRewrite;
+    return t;
+  }();
+  return kinds[static_cast<unsigned char>(c)];
+}
+
 // Without aliases every word is written as it stands: ";" is a word of its own, as the CRAZY
 // and WHILE rewrite spaces it, and the blanks between words shrink to one. The rows are those
 // CardWriter would write, each put together here and stored once. Returns the last row written,
@@ -123,8 +139,9 @@ std::optional<int> WritePlainWords(CardText& card, std::string_view s) {
   int row = 1;
   // As a row's += does: what does not fit is lost.
   auto put = [&](std::string_view piece) {
+    // The pieces are a word or a blank: a plain loop is cheaper than a call to copy them.
     const size_t n = std::min(piece.size(), CardLine::Limit - size);
-    std::copy_n(piece.data(), n, text + size);
+    for (size_t k = 0; k < n; ++k) text[size + k] = piece[k];
     size += n;
   };
   auto word = [&](std::string_view w) {
@@ -144,8 +161,11 @@ std::optional<int> WritePlainWords(CardText& card, std::string_view s) {
       ++i;
     } else {
       size_t end = i;
-      for (; end < s.size() && s[end] != ' ' && s[end] != ';'; ++end)
-        if (NeedsRewrite(s, end)) return std::nullopt;
+      for (; end < s.size(); ++end) {
+        const CharKind kind = KindOf(s[end]);
+        if (kind == CharKind::EndsWord) break;
+        if (kind == CharKind::MayNeedRewrite && NeedsRewrite(s, end)) return std::nullopt;
+      }
       word(s.substr(i, end - i));
       i = end;
     }

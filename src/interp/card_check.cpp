@@ -370,7 +370,8 @@ Answer CardRecorder::Ask(const Question& q) {
 }
 
 void CardRecorder::StatementExecuted(std::string_view text, int16_t code, const Formation& after) {
-  StatementCheck s;
+  // Filled where it is kept, so that its strings are not moved once more.
+  StatementCheck& s = Statements.emplace_back();
   s.Line = line_;
   s.Text = text;
   s.Code = code;
@@ -381,7 +382,6 @@ void CardRecorder::StatementExecuted(std::string_view text, int16_t code, const 
   }
   s.Problems = std::move(pending_);
   pending_.clear();
-  Statements.push_back(std::move(s));
 }
 
 int CardCheck::ProblemCount() const {

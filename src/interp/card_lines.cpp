@@ -58,10 +58,15 @@ StatementRowRange StatementRowsFromTop(const Context& cx) {
 }
 
 int NextUsedRow(const CardText& card, int row) {
-  // Most rows are empty: four are tested at once while the rest of the card has four.
-  while (row + 3 <= CardRows && (card[row].Size() | card[row + 1].Size() | card[row + 2].Size() |
-                                 card[row + 3].Size()) == 0)
-    row += 4;
+  // Most rows are empty: sixteen, then four are tested at once while the rest of the card has
+  // that many.
+  auto empty = [&](int from, int n) {
+    size_t sizes = 0;
+    for (int k = 0; k < n; ++k) sizes |= card[from + k].Size();
+    return sizes == 0;
+  };
+  while (row + 15 <= CardRows && empty(row, 16)) row += 16;
+  while (row + 3 <= CardRows && empty(row, 4)) row += 4;
   while (row <= CardRows && card[row].Empty()) ++row;
   return row;
 }
@@ -85,6 +90,12 @@ void NormaliseLine(CardLine& line, bool& commentOpen) {
   size_t i = 0;
   while (i < size && text[i] == ' ') ++i;
   size_t kept = 0;
+  // A row starting with a word keeps everything before its first "{" or lower-case letter as
+  // it stands, so that part is only passed over.
+  if (i == 0 && !commentOpen) {
+    while (i < size && text[i] != '{' && !(text[i] >= 'a' && text[i] <= 'z')) ++i;
+    kept = i;
+  }
   for (; i < size; ++i) {
     const char c = text[i];
     if (commentOpen) {

@@ -351,8 +351,10 @@ struct Selection {
       RemoveIf(Active, [&](int d) { return !RowOffCentre(d, F); });
     if (line.HasAll(D("VERY"), D("CENTER")))
       RemoveIf(Active, [&](int d) { return !IsNearCentre(d, F); });
-    if (line.Has(D(" END")) || line.Text.starts_with("END"))
-      RemoveIf(Active, [&](int d) { return !IsEnd(cx, d, F); });
+    if (line.Has(D(" END")) || line.Text.starts_with("END")) {
+      const DancerSet ends = SquareEnds(cx, F, Active);
+      RemoveIf(Active, [&](int d) { return !ends.Has(d); });
+    }
     if (!line.Has(D("SIX"))) return;
     if (!line.HasAny(D("TWO"), D("OUTSIDE"), D("OUTER"))) {
       if (MostlyColumns(F))
@@ -400,7 +402,8 @@ struct Selection {
     } else if (ColumnsAroundCentreLine(F)) {
       RemoveIf(Active, [&](int d) { return LineCount(d, F) != 4; });
     } else if (OnePerQuadrant(F)) {
-      RemoveIf(Active, [&](int d) { return IsEnd(cx, d, F); });
+      const DancerSet ends = SquareEnds(cx, F, Active);
+      RemoveIf(Active, [&](int d) { return ends.Has(d); });
     } else if (AllInLinesOfFour(F)) {
       RemoveIf(Active, [&](int d) { return !HasBothNeighbours(d, F); });
     } else {

@@ -87,6 +87,10 @@ void BeforeTheCall(Context& cx, int16_t code) {
       if (remembered.Has(d) && !cx.ActiveDancers.Has(d)) others.Add(d);
     cx.ActiveDancers = others;
   }
+  // Most statements take none of the steps below: the table is not built for them.
+  if (!(c.AndTransfer || c.Rotary || c.RimsTrade || c.Dodge || c.Explode || c.Twist || c.Vertical ||
+        c.AndWheel))
+    return;
   struct Step {
     bool on;
     const SetMove& move;
@@ -115,8 +119,9 @@ void Dispatch(Context& cx, int16_t code) {
 }
 
 // `dancers` are the statement's dancers as the call received them: the pass engine empties
-// the global set, and the steps after the call still belong to those dancers.
-void AfterTheCall(Context& cx, int16_t code, DancerSet dancers) {
+// the global set, and the steps after the call still belong to those dancers. `rollWord` is
+// RollTest of the statement, read before the call: no call changes the card's text.
+void AfterTheCall(Context& cx, int16_t code, DancerSet dancers, bool rollWord) {
   const ConceptMoves& moves = TheDispatchTable().Concepts;
   ConceptFlags& c = cx.Concepts;
   const std::string_view action = cx.Interp.ActionText;
@@ -127,7 +132,7 @@ void AfterTheCall(Context& cx, int16_t code, DancerSet dancers) {
     AddBeats(cx, cx.Interp.CallNumber == 0 ? 10 : 2 * cx.Interp.CallNumber);
   }
   if (!CallIs(code, NoRollStep)) {
-    cx.Interp.RollFollows = RollTest(cx, code);
+    cx.Interp.RollFollows = rollWord;
     if (cx.Interp.RollFollows) {
       if (c.Couples)
         CouplesRollQuarter(cx, dancers, 1);
@@ -337,7 +342,8 @@ void ExecuteStatement(Context& cx) {
   const int16_t code = Recognise(cx);
   in.CallCode = code;
 
-  in.RollFollows = RollTest(cx, code);
+  const bool rollWord = RollTest(cx, code);
+  in.RollFollows = rollWord;
   if (!in.RollFollows && code != 0 && !CallIs(code, KeepsTurnMarks)) ClearTurnMarks(cx);
 
   if (cx.Session.MaxLevelUsed > 12) cx.Session.MaxLevelUsed = 1;
@@ -369,7 +375,7 @@ void ExecuteStatement(Context& cx) {
     }
     const DancerSet dancers = cx.ActiveDancers;
     Dispatch(cx, code);
-    AfterTheCall(cx, code, dancers);
+    AfterTheCall(cx, code, dancers, rollWord);
   }
 
   ConsumeStatement(cx);
@@ -388,15 +394,33 @@ void ExecuteStatement(Context& cx) {
 
 }  // namespace
 
+namespace {
+
+// Whether the word stands at i: the words are a few letters long, and a plain loop is cheaper
+// than a call to compare them.
+bool WordAt(std::string_view line, size_t i, std::string_view word) {
+  if (word.size() > line.size() - i) return false;
+  for (size_t k = 0; k < word.size(); ++k)
+    if (line[i + k] != word[k]) return false;
+  return true;
+}
+
+}  // namespace
+
 bool RollTest(const Context& cx, int16_t code) {
   if (CallIs(code, NoRollStep)) return false;
   bool roll = false, allemand = false, alamo = false;
   for (int row : StatementRowsFromTop(cx)) {
     const std::string_view line = cx.Interp.Card[row];
-    if (Contains(line, "ROLL") && (Contains(line, "ROLL ") || Contains(line, "ROLL;"))) roll = true;
-    if (!Contains(line, "AL")) continue;  // in both words below
-    allemand = allemand || Contains(line, "ALLEMAND");
-    alamo = alamo || Contains(line, "ALAMO");
+    // One pass looks for all four words: each starts with "R" or "A" and is 5 letters or more.
+    for (size_t i = 0; i + 5 <= line.size(); ++i) {
+      if (line[i] == 'R') {
+        roll = roll || WordAt(line, i, "ROLL ") || WordAt(line, i, "ROLL;");
+      } else if (line[i] == 'A') {
+        allemand = allemand || WordAt(line, i, "ALLEMAND");
+        alamo = alamo || WordAt(line, i, "ALAMO");
+      }
+    }
   }
   if (allemand && alamo) roll = true;
   return roll && !CallIs(code, IgnoresRollWord);

@@ -63,7 +63,10 @@ struct LineCursor {
   std::string_view Take() {
     const size_t start = Next;
     size_t i = start;
-    while (i < Text.size() && Text[i] != '\r' && Text[i] != '\n') ++i;
+    // Every character above CR is neither line break, which settles nearly all in one test.
+    while (i < Text.size() &&
+           (static_cast<unsigned char>(Text[i]) > '\r' || (Text[i] != '\r' && Text[i] != '\n')))
+      ++i;
     const std::string_view line = Text.substr(start, std::min<size_t>(i - start, CardLine::Limit));
     if (i + 1 < Text.size() && Text[i] == '\r' && Text[i + 1] == '\n') ++i;
     Next = i + 1;
@@ -102,11 +105,50 @@ AliasKey AliasKeyOf(const AliasList* aliases) {
 }
 
 // What a silent replay told its display, in order: a statement danced, or a problem found.
-struct StatementRecord {
-  std::string Text;
-  int16_t Code = 0;
-  Formation After;
-  std::optional<Problem> Found;
+// The texts are kept one after another in one string and the problems in a list of their own,
+// so that a statement's record costs no allocation of its own.
+class StatementLog {
+ public:
+  size_t size() const { return records_.size(); }
+  void clear() { Truncate(0); }
+  // Keeps the first n records.
+  void Truncate(size_t n) {
+    if (n >= records_.size()) return;
+    texts_.resize(records_[n].TextStart);
+    problems_.resize(records_[n].ProblemStart);
+    records_.resize(n);
+  }
+  void AddStatement(std::string_view text, int16_t code, const Formation& after) {
+    records_.push_back({texts_.size(), text.size(), problems_.size(), code, false, after});
+    texts_ += text;
+  }
+  void AddProblem(const Problem& p) {
+    records_.push_back({texts_.size(), 0, problems_.size(), 0, true, {}});
+    problems_.push_back(p);
+  }
+  // Tells the display the first n records again, in order.
+  void Replay(size_t n, Display& to) const {
+    for (size_t i = 0; i < n; ++i) {
+      const Record& r = records_[i];
+      if (r.IsProblem)
+        to.ProblemFound(problems_[r.ProblemStart]);
+      else
+        to.StatementExecuted(std::string_view(texts_).substr(r.TextStart, r.TextSize), r.Code,
+                             r.After);
+    }
+  }
+
+ private:
+  struct Record {
+    size_t TextStart = 0, TextSize = 0;  // where the statement's text stands in texts_
+    size_t ProblemStart = 0;             // problems_.size() when the record was added
+    int16_t Code = 0;
+    bool IsProblem = false;
+    Formation After;
+  };
+  std::string texts_;
+  std::vector<Problem> problems_;
+  std::vector<Record> records_;
 };
 
 // The whole state of a silent replay after its first Lines lines, which end at Next.
@@ -131,7 +173,7 @@ struct ReplayMemory {
   AliasKey Aliases;
   std::string Text;
   std::vector<Snapshot> Snapshots;  // by increasing Lines
-  std::vector<StatementRecord> Statements;
+  StatementLog Statements;
 
   // The latest snapshot whose card text before it is unchanged in `text`.
   const Snapshot* Best(std::string_view text) const {
@@ -161,8 +203,7 @@ ReplayMemory& MemoryOf(Context& cx) {
 // again. Every operation of Display is passed on here.
 class ReplayScreen : public Display {
  public:
-  ReplayScreen(Display& to, std::vector<StatementRecord>& statements)
-      : to_(to), statements_(statements) {}
+  ReplayScreen(Display& to, StatementLog& statements) : to_(to), statements_(statements) {}
   bool Touched = false;
 
   void EraseDancers(const Formation& f) override {
@@ -194,17 +235,17 @@ class ReplayScreen : public Display {
     to_.Beep();
   }
   void StatementExecuted(std::string_view text, int16_t code, const Formation& after) override {
-    if (!Touched) statements_.push_back({std::string(text), code, after, std::nullopt});
+    if (!Touched) statements_.AddStatement(text, code, after);
     to_.StatementExecuted(text, code, after);
   }
   void ProblemFound(const Problem& p) override {
-    if (!Touched) statements_.push_back({{}, 0, {}, p});
+    if (!Touched) statements_.AddProblem(p);
     to_.ProblemFound(p);
   }
 
  private:
   Display& to_;
-  std::vector<StatementRecord>& statements_;
+  StatementLog& statements_;
 };
 
 // Everything a previous run left in the context goes, but the session's switches (reset as a
@@ -259,16 +300,10 @@ void ReplayCard(Context& cx, std::string_view cardText, const AliasList* aliases
       from = memory->Best(cardText);
     if (from) {
       Restore(cx, *from);
-      for (size_t i = 0; i < from->Statements; ++i) {
-        const StatementRecord& r = memory->Statements[i];
-        if (r.Found)
-          cx.Out().ProblemFound(*r.Found);
-        else
-          cx.Out().StatementExecuted(r.Text, r.Code, r.After);
-      }
+      memory->Statements.Replay(from->Statements, cx.Out());
       lines.Next = from->Next;
       done = from->Lines;
-      memory->Statements.resize(from->Statements);
+      memory->Statements.Truncate(from->Statements);
       memory->Snapshots.erase(memory->Snapshots.begin() + (from - memory->Snapshots.data()) + 1,
                               memory->Snapshots.end());
     } else {

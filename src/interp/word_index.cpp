@@ -87,31 +87,16 @@ class Index {
     for (std::string_view w : IndexedWords) add(w);
     if (words_.size() > WordSet::Capacity) std::abort();  // the set needs more bits
 
-    single_.fill(NoWord);
     // Every character a word holds gets a class of its own; all others share class 0, which
-    // no word holds, so a bucket holds only the words starting with its two characters.
-    uint8_t classes = 0;
+    // no word holds.
     for (std::string_view w : words_)
       for (char c : w)
         if (class_[static_cast<unsigned char>(c)] == 0) {
-          if (++classes == Classes) std::abort();  // the words need more classes
-          class_[static_cast<unsigned char>(c)] = classes;
+          if (classes_ == 255) std::abort();  // the words need more classes
+          class_[static_cast<unsigned char>(c)] = static_cast<uint8_t>(++classes_);
         }
-    // The words of two characters or more, bucket after bucket, each bucket in id order: counted
-    // first, then placed.
-    for (std::string_view w : words_)
-      if (w.size() > 1) ++start_[Bucket(w[0], w[1]) + 1];
-    for (size_t b = 0; b < Buckets; ++b)
-      start_[b + 1] = static_cast<uint16_t>(start_[b + 1] + start_[b]);
-    entries_.resize(start_[Buckets]);
-    std::vector<uint16_t> placed(start_.begin(), start_.end() - 1);
-    for (size_t id = 0; id < words_.size(); ++id) {
-      const std::string_view w = words_[id];
-      if (w.size() == 1)
-        single_[static_cast<unsigned char>(w[0])] = static_cast<WordId>(id);
-      else
-        entries_[placed[Bucket(w[0], w[1])]++] = {w, static_cast<WordId>(id)};
-    }
+    ++classes_;  // class 0 counts too
+    BuildMachine();
   }
 
   WordId Id(std::string_view word) const {
@@ -120,45 +105,94 @@ class Index {
     return it->second;
   }
 
-  // Every word is looked for where the row's characters match its first one or two.
+  // One step a character: the state after a character stands for the longest end of the row
+  // read so far that begins a word, and lists every word ending there.
   void Scan(std::string_view row, WordSet& set) const {
-    const size_t n = row.size();
-    for (size_t i = 0; i < n; ++i) {
-      const char c = row[i];
-      if (const WordId id = single_[static_cast<unsigned char>(c)]; id != NoWord) set.Add(id);
-      if (i + 1 == n) break;
-      const size_t b = Bucket(c, row[i + 1]);
-      for (uint16_t e = start_[b]; e < start_[b + 1]; ++e)
-        if (RestMatches(row, i, entries_[e].Text)) set.Add(entries_[e].Id);
+    uint32_t state = 0;
+    for (char c : row) {
+      state = next_[state * classes_ + class_[static_cast<unsigned char>(c)]];
+      for (uint32_t e = outStart_[state]; e < outStart_[state + 1]; ++e) set.Add(out_[e]);
     }
   }
 
  private:
-  struct Entry {
-    std::string_view Text;
-    WordId Id;
-  };
-  static constexpr size_t Classes = 64;
-  static constexpr size_t Buckets = Classes * Classes;
+  // The words' tree of prefixes, then for every state and class the state a character of
+  // that class leads to, falling back along the longest proper end that is a prefix too.
+  void BuildMachine() {
+    struct Edge {
+      uint32_t From, To;
+      uint8_t Class;
+    };
+    std::vector<WordId> own(1, NoWord);  // the word each state completes, if any
+    std::vector<Edge> edges;
+    size_t most = 1;  // states at most: one a character of the words, and home
+    for (std::string_view w : words_) most += w.size();
+    next_.reserve(most * classes_);
+    own.reserve(most);
+    edges.reserve(most);
+    next_.assign(classes_, 0);  // the tree first: 0 stands for no child, as no edge leads home
+    for (size_t id = 0; id < words_.size(); ++id) {
+      uint32_t s = 0;
+      for (char c : words_[id]) {
+        const uint8_t k = class_[static_cast<unsigned char>(c)];
+        if (next_[s * classes_ + k] == 0) {
+          const auto child = static_cast<uint32_t>(own.size());
+          if (child >= NoState) std::abort();  // the words need wider states
+          next_[s * classes_ + k] = static_cast<uint16_t>(child);
+          edges.push_back({s, child, k});
+          own.push_back(NoWord);
+          next_.resize(next_.size() + classes_, 0);
+        }
+        s = next_[s * classes_ + k];
+      }
+      own[s] = static_cast<WordId>(id);  // the words differ, so a state ends one at most
+    }
+    const size_t states = own.size();
+    // The edges by the state they leave, so that each state's children are at hand.
+    std::vector<uint32_t> first(states + 1, 0);
+    for (const Edge& e : edges) ++first[e.From + 1];
+    for (size_t s = 0; s < states; ++s) first[s + 1] += first[s];
+    std::vector<Edge> byState(edges.size());
+    std::vector<uint32_t> placed(first.begin(), first.end() - 1);
+    for (const Edge& e : edges) byState[placed[e.From]++] = e;
+    // Breadth first, so that a state's fallback, which is shorter, is complete before it: a
+    // state's row is its fallback's, but where its own children lead.
+    std::vector<uint32_t> fail(states, 0), order;
+    for (uint32_t e = first[0]; e < first[1]; ++e) order.push_back(byState[e].To);
+    for (size_t q = 0; q < order.size(); ++q) {
+      const uint32_t s = order[q];
+      std::copy_n(next_.begin() + fail[s] * classes_, classes_, next_.begin() + s * classes_);
+      for (uint32_t e = first[s]; e < first[s + 1]; ++e) {
+        const Edge& edge = byState[e];
+        fail[edge.To] = next_[fail[s] * classes_ + edge.Class];
+        next_[s * classes_ + edge.Class] = static_cast<uint16_t>(edge.To);
+        order.push_back(edge.To);
+      }
+    }
+    // A state's words are its own and its fallback's, counted first, then placed.
+    std::vector<uint32_t> count(states, 0);
+    for (uint32_t s : order) count[s] = (own[s] != NoWord ? 1 : 0) + count[fail[s]];
+    outStart_.assign(states + 1, 0);
+    for (size_t s = 0; s < states; ++s) outStart_[s + 1] = outStart_[s] + count[s];
+    out_.resize(outStart_[states]);
+    for (uint32_t s : order) {
+      uint32_t at = outStart_[s];
+      if (own[s] != NoWord) out_[at++] = own[s];
+      std::copy(out_.begin() + outStart_[fail[s]], out_.begin() + outStart_[fail[s] + 1],
+                out_.begin() + at);
+    }
+  }
+
+  static constexpr uint32_t NoState = 0xFFFF;
   static constexpr WordId NoWord = 0xFFFF;
-  // Whether the word, whose first two characters are known to match, stands at i. The words
-  // are a few letters long: a plain loop is cheaper than a call to compare them.
-  static bool RestMatches(std::string_view row, size_t i, std::string_view w) {
-    if (w.size() > row.size() - i) return false;
-    for (size_t k = 2; k < w.size(); ++k)
-      if (row[i + k] != w[k]) return false;
-    return true;
-  }
-  size_t Bucket(char a, char b) const {
-    return class_[static_cast<unsigned char>(a)] * Classes + class_[static_cast<unsigned char>(b)];
-  }
 
   std::vector<std::string_view> words_;
   std::unordered_map<std::string_view, WordId> ids_;  // the id of each word of words_
-  std::array<WordId, 256> single_{};
   std::array<uint8_t, 256> class_{};
-  std::array<uint16_t, Buckets + 1> start_{};
-  std::vector<Entry> entries_;  // by bucket
+  uint32_t classes_ = 0;
+  std::vector<uint16_t> next_;      // by state * classes_ + class
+  std::vector<uint32_t> outStart_;  // by state: where its words start in out_
+  std::vector<WordId> out_;
 };
 
 const Index& TheIndex() {
