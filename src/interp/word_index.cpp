@@ -72,7 +72,7 @@ class Index {
  public:
   Index() {
     auto add = [&](std::string_view w) {
-      if (!w.empty() && ids_.emplace(w, static_cast<WordId>(words_.size())).second)
+      if (!w.empty() && ids_.try_emplace(w, static_cast<WordId>(words_.size())).second)
         words_.push_back(w);
     };
     for (const Rule& r : RecognitionRules()) {
