@@ -51,6 +51,10 @@ struct ConceptFlags {
   bool Rotary = false;
   bool PromenadeFull = true;  // the one switch that starts each statement on
   // Further switches the recogniser or the calls set for the rest of a statement go below.
+
+  // A concept that reshapes the square (DIAMOND, HOURGLASS, TRIANGLE) is on: the whole-square
+  // shape tests then do not apply.
+  bool ShapeConcept() const { return Diamond || Hourglass || Triangle; }
 };
 
 }  // namespace velmora

@@ -16,10 +16,6 @@ bool OneAxis(const Formation& F) {
 
 bool BothAxes(const Formation& F) { return !OneAxis(F); }
 
-bool ShapeConceptOn(const Context& cx) {
-  return cx.Concepts.Diamond || cx.Concepts.Hourglass || cx.Concepts.Triangle;
-}
-
 bool Abreast(const Formation& F, int i, int j) { return IsAbreast(F[i], F[j]); }
 bool InFile(const Formation& F, int i, int j) { return SharesFile(F[i], F[j]); }
 
@@ -198,7 +194,7 @@ bool IsFacingPairSquare(const Formation& F) {
 }
 
 bool MixedAxesShape(const Context& cx, const Formation& F) {
-  if (ShapeConceptOn(cx)) return false;
+  if (cx.Concepts.ShapeConcept()) return false;
   const int line = LineCount(1, F);
   if (line < 2 || line > 3 || ColumnCount(1, F) > 3) return false;
   return RememberedShape(F, ShapeFact::MixedAxesShapeShape, [&] {
@@ -213,7 +209,7 @@ bool MixedAxesShape(const Context& cx, const Formation& F) {
 }
 
 bool MixedAxesSquare(const Context& cx) {
-  return !ShapeConceptOn(cx) && MixedAxesSquareShape(cx.CurrentFormation);
+  return !cx.Concepts.ShapeConcept() && MixedAxesSquareShape(cx.CurrentFormation);
 }
 
 bool MixedAxesSquareShape(const Formation& F) {

@@ -329,8 +329,7 @@ enum CentreSwitch : uint8_t {
 
 uint8_t CentreSwitches(const ConceptFlags& c) {
   return static_cast<uint8_t>((c.Block ? BlockOn : 0) | (c.TripleBox ? TripleBoxOn : 0) |
-                              (c.Split ? SplitOn : 0) |
-                              (c.Diamond || c.Hourglass || c.Triangle ? ShapeConceptOn : 0));
+                              (c.Split ? SplitOn : 0) | (c.ShapeConcept() ? ShapeConceptOn : 0));
 }
 
 void GroupCentresOf(uint8_t switches, const Formation& current, DancerSet S, PointTable& T,
