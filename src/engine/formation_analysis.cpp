@@ -135,4 +135,17 @@ bool FacesEachOther(int a, int b, const Formation& F) {
   return DistanceAhead(da, {db.X, db.Y}) > 0;
 }
 
+bool MaySharePlaces(const Formation& F) {
+  uint64_t seen[4] = {};
+  bool shared = false;
+  for (int d = 1; d <= 8; ++d) {
+    const unsigned key =
+        (static_cast<unsigned>(F[d].X) & 15u) << 4 | (static_cast<unsigned>(F[d].Y) & 15u);
+    const uint64_t bit = uint64_t{1} << (key & 63u);
+    shared = shared || (seen[key >> 6] & bit) != 0;
+    seen[key >> 6] |= bit;
+  }
+  return shared;
+}
+
 }  // namespace velmora

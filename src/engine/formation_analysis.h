@@ -53,6 +53,9 @@ constexpr int16_t Quadrant(int a, const Formation& F) {
   return 0;
 }
 int16_t QuadrantCount(int k, const Formation& F);
+// Whether two dancers might share a spot: false settles that none do. Each spot marks one of 256
+// bits by the low four bits of its coordinates, so spots that differ there are never the same.
+bool MaySharePlaces(const Formation& F);
 constexpr bool AllOnAxes(const Formation& F) {
   for (int d = 1; d <= 8; ++d)
     if (Quadrant(d, F) != 0) return false;

@@ -1,7 +1,6 @@
 #include "interp/driver.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 
 #include "calls/call_table.h"
@@ -223,22 +222,9 @@ void ChainCircleBy(Context& cx) {
 
 constexpr int ImpossibleFormation = 5;
 
-// Whether two dancers stand on one spot: each spot packed into one word, so that a pair costs
-// one compare (nearly every square has none).
-bool AnySharedSpot(const Formation& f) {
-  std::array<uint32_t, 8> spot{};
-  for (int d = 1; d <= 8; ++d)
-    spot[static_cast<size_t>(d - 1)] =
-        static_cast<uint32_t>(static_cast<uint16_t>(f[d].X)) << 16 | static_cast<uint16_t>(f[d].Y);
-  for (size_t i = 0; i < 8; ++i)
-    for (size_t j = i + 1; j < 8; ++j)
-      if (spot[i] == spot[j]) return true;
-  return false;
-}
-
 // Who stands on whose spot, as "2 and 5 at (1, -1)", one entry a pair.
 std::string SharedSpots(const Formation& f) {
-  if (!AnySharedSpot(f)) return {};
+  if (!MaySharePlaces(f)) return {};
   std::string spots;
   for (int i = 1; i <= 8; ++i)
     for (int j = i + 1; j <= 8; ++j) {

@@ -594,25 +594,6 @@ void BlockCirculate(Context& cx, DancerSet S, int16_t n) {
   }
 }
 
-namespace {
-
-// Whether two dancers might share a spot: each spot marks one of 256 bits by the low four bits
-// of its coordinates, so spots that differ there can never be the same.
-bool MaySharePlaces(const Formation& F) {
-  uint64_t seen[4] = {};
-  bool shared = false;
-  for (int d = 1; d <= 8; ++d) {
-    const unsigned key =
-        (static_cast<unsigned>(F[d].X) & 15u) << 4 | (static_cast<unsigned>(F[d].Y) & 15u);
-    const uint64_t bit = uint64_t{1} << (key & 63u);
-    shared = shared || (seen[key >> 6] & bit) != 0;
-    seen[key >> 6] |= bit;
-  }
-  return shared;
-}
-
-}  // namespace
-
 void ResolveOverlaps(Context& cx) {
   if (AllInLinesOfFour(cx.CurrentFormation)) SpreadToTwo(cx, AllDancers);
   if (!MaySharePlaces(cx.CurrentFormation)) return;
