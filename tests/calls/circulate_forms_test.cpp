@@ -3,6 +3,7 @@
 #include <string>
 
 #include "support/circulate_cases.h"
+#include "support/formations.h"
 
 namespace velmora {
 namespace {
@@ -18,9 +19,7 @@ constexpr const char* CentreDiamond =
 // HEADS PASS THRU from home: rows of four, heads and sides on different axes.
 constexpr const char* HeadsPassed =
     " 1: -1: -1: N: N; 2: 1: -1: N: N; 5: 1: 1: S: N; 6: -1: 1: S: N; ";
-constexpr const char* FacingLines =
-    " 1: -3: 1: N: N; 2: -1: 1: N: N; 3: 1: 1: N: N; 4: 3: 1: N: N;"
-    " 5: 3: -1: S: N; 6: 1: -1: S: N; 7: -1: -1: S: N; 8: -3: -1: S: N; ";
+constexpr const char* FacingLines = test::FacingLines;
 
 using Case = test::CirculateCase;
 

@@ -9,9 +9,7 @@ namespace velmora {
 namespace {
 
 // After HEADS SQUARE THRU 4.
-constexpr const char* EightChainThru =
-    " 1: -1: 1: W: N; 2: 1: 1: E: N; 3: 3: 1: W: N; 4: 3: -1: W: N;"
-    " 5: 1: -1: E: N; 6: -1: -1: W: N; 7: -3: -1: E: N; 8: -3: 1: E: N; ";
+constexpr const char* EightChainThru = test::EightChain;
 // Right-hand columns of four: X = -1 facing N, X = 1 facing S; the leads are 4 and 8.
 constexpr const char* RightColumns =
     " 1: -1: 3: N: N; 2: -1: 1: N: N; 3: -1: -1: N: N; 4: -1: -3: N: N;"

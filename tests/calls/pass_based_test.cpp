@@ -22,9 +22,7 @@ constexpr const char* CompletedDoublePassThru =
     " 1: 3: -1: E: N; 2: -3: -1: W: N; 3: -1: 1: W: N; 4: -1: -1: W: N;"
     " 5: -3: 1: W: N; 6: 3: 1: E: N; 7: 1: -1: E: N; 8: 1: 1: E: N; ";
 // As HEADS SQUARE THRU 4 leaves it: the heads in the middle back to back facing the sides.
-constexpr const char* EightChainThru =
-    " 1: -1: 1: W: N; 2: 1: 1: E: N; 3: 3: 1: W: N; 4: 3: -1: W: N;"
-    " 5: 1: -1: E: N; 6: -1: -1: W: N; 7: -3: -1: E: N; 8: -3: 1: E: N; ";
+constexpr const char* EightChainThru = test::EightChain;
 // The same after PARTNER TRADE: the heads in the middle facing each other, the sides facing out.
 constexpr const char* TradeByFormation =
     " 1: -1: -1: E: N; 2: 1: -1: W: N; 3: 3: -1: E: N; 4: 3: 1: E: N;"

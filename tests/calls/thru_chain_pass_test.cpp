@@ -14,9 +14,7 @@ namespace {
 constexpr const char* HeadsSquaredThru =
     " 1: -1: 1: W: N; 2: 1: 1: E: N; 5: 1: -1: E: N; 6: -1: -1: W: N; ";
 // The whole eight chain thru formation of HeadsSquaredThru, for position texts that name everybody.
-constexpr const char* EightChainThru =
-    " 1: -1: 1: W: N; 2: 1: 1: E: N; 3: 3: 1: W: N; 4: 3: -1: W: N;"
-    " 5: 1: -1: E: N; 6: -1: -1: W: N; 7: -3: -1: E: N; 8: -3: 1: E: N; ";
+constexpr const char* EightChainThru = test::EightChain;
 // The heads back to back after passing, the sides at home.
 constexpr const char* HeadsPassed =
     " 1: -1: -1: N: N; 2: 1: -1: N: N; 5: 1: 1: S: N; 6: -1: 1: S: N; ";

@@ -10,9 +10,7 @@ namespace velmora {
 namespace {
 
 // After HEADS SQUARE THRU 4: every couple has the man on the left.
-constexpr const char* EightChainThru =
-    " 1: -1: 1: W: N; 2: 1: 1: E: N; 3: 3: 1: W: N; 4: 3: -1: W: N;"
-    " 5: 1: -1: E: N; 6: -1: -1: W: N; 7: -3: -1: E: N; 8: -3: 1: E: N; ";
+constexpr const char* EightChainThru = test::EightChain;
 // The same with the sides half sashayed.
 constexpr const char* SidesSashayed =
     " 1: -1: 1: W: N; 2: 1: 1: E: N; 3: 3: -1: W: N; 4: 3: 1: W: N;"
